@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
+
+# Recast comes with neither a CMake nor a pkg-config description.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+add_library(Recast INTERFACE)
+target_include_directories(Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
+foreach(part Recast Detour DetourCrowd)
+    find_library(${part}_LIBRARY ${part} REQUIRED)
+    target_link_libraries(Recast INTERFACE ${${part}_LIBRARY})
+endforeach()

@@ -1,0 +1,105 @@
+#include "engine/audio/AudioOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <stdexcept>
+
+struct AudioOutput::Device {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+namespace {
+
+// OpenAL ramps a change of gain over its next block of samples; this is long enough for any block size.
+constexpr float kFadeSeconds = 0.1f;
+
+std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attributes) {
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    auto device = std::make_unique<AudioOutput::Device>();
+    device->handle.reset(handle);
+    // Without the second, headphones would get the colouring of simulated 3D hearing.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    device->context.reset(alcCreateContext(handle, attributes.data()));
+    if (!device->context || alcMakeContextCurrent(device->context.get()) == ALC_FALSE) {
+        return nullptr;
+    }
+    return std::make_unique<AudioOutput>(std::move(device));
+}
+
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    return Open(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
+    auto output =
+        Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioClip::kSampleRate});
+    if (!output) {
+        throw std::runtime_error("cannot open an OpenAL loopback device");
+    }
+    return output;
+}
+
+AudioOutput::AudioOutput(std::unique_ptr<Device> device) : _device(std::move(device)) {}
+
+// Destroying the context and closing the device free their voices and buffers.
+AudioOutput::~AudioOutput() {
+    alcMakeContextCurrent(nullptr);
+}
+
+AudioOutput::Voice AudioOutput::Start(const std::shared_ptr<const AudioClip>& clip, float offset,
+                                      const VoiceSettings& settings) {
+    Voice voice = kNoVoice;
+    alGenSources(1, &voice);
+    if (voice != kNoVoice) {
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcef(voice, AL_SEC_OFFSET, offset);
+        Adjust(voice, settings);
+        alSourcePlay(voice);
+    }
+    return voice;
+}
+
+void AudioOutput::Adjust(Voice voice, const VoiceSettings& settings) {
+    alSourcef(voice, AL_GAIN, settings.gain);
+    alSourcef(voice, AL_PITCH, settings.pitch);
+    alSourcei(voice, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioOutput::Release(Voice voice) {
+    alSourcef(voice, AL_GAIN, 0);
+    _fading.push_back({voice, kFadeSeconds});
+}
+
+void AudioOutput::Update(float realSeconds) {
+    for (FadingVoice& fading : _fading) {
+        fading.secondsLeft -= realSeconds;
+        if (fading.secondsLeft < 0) {
+            alDeleteSources(1, &fading.voice);
+        }
+    }
+    std::erase_if(_fading, [](const FadingVoice& fading) { return fading.secondsLeft < 0; });
+}
+
+void AudioOutput::Render(std::span<float> samples) {
+    alcRenderSamplesSOFT(_device->handle.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
+}
+
+unsigned AudioOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    const auto [entry, isNew] = _buffers.try_emplace(clip);
+    if (isNew) {
+        const std::span<const std::int16_t> samples = clip->Samples();
+        alGenBuffers(1, &entry->second);
+        alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                     AudioClip::kSampleRate);
+    }
+    return entry->second;
+}

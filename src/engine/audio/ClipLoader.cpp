@@ -1,0 +1,32 @@
+#include "engine/audio/ClipLoader.h"
+
+ClipLoader::ClipLoader() : _worker([this](const std::stop_token& stop) { Work(stop); }) {}
+
+void ClipLoader::Load(std::shared_ptr<const AudioClip> clip) {
+    const std::scoped_lock lock(_mutex);
+    _queue.push_back(std::move(clip));
+    _queued.notify_one();
+}
+
+void ClipLoader::LoadNext(std::shared_ptr<const AudioClip> clip) {
+    const std::scoped_lock lock(_mutex);
+    _queue.push_front(std::move(clip));
+    _queued.notify_one();
+}
+
+void ClipLoader::Work(const std::stop_token& stop) {
+    while (const auto clip = Take(stop)) {
+        clip->Samples();
+    }
+}
+
+std::shared_ptr<const AudioClip> ClipLoader::Take(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _queued.wait(lock, stop, [this] { return !_queue.empty(); });
+    if (stop.stop_requested()) {
+        return nullptr;
+    }
+    auto clip = std::move(_queue.front());
+    _queue.pop_front();
+    return clip;
+}

@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Setup structs are filled with designated initialisers that leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
+# g++ 12 raises these falsely inside std::string.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow>")
 # SDL defines _REENTRANT for its users; the precompiled header only serves targets that agree on it.
 add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
 # Some libraries ask for this; the shared precompiled header is usable only if every target agrees.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+/// Fades its entity and all under it, and can take them out of the reach of touches.
+class CanvasGroup final : public Component {
+public:
+    struct Setup {
+        float alpha = 1;
+        /// While false, touches pass through everything in the group.
+        bool blocksTouches = true;
+    };
+    CanvasGroup() = default;
+    explicit CanvasGroup(const Setup& setup) : _setup(setup) {}
+
+    float Alpha() const { return _setup.alpha; }
+    void SetAlpha(float alpha) { _setup.alpha = Clamp01(alpha); }
+    bool BlocksTouches() const { return _setup.blocksTouches; }
+    void SetBlocksTouches(bool blocks) { _setup.blocksTouches = blocks; }
+
+private:
+    Setup _setup;
+};

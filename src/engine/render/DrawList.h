@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Entity;
+
+/// What is drawn over the scene in one frame, back to front. Positions are screen pixels from the bottom left.
+/// It owns neither textures nor entities: fill it just before drawing. Keep one and `Clear` it, and it stops
+/// allocating. Neighbours with the same texture and clip are drawn in one call.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    /// Either a run of triangles or, when `model` is set, what is under that entity.
+    struct Item {
+        std::optional<Rect> clip;
+        const Texture* texture = nullptr;
+        std::size_t firstVertex = 0, vertexCount = 0;
+        const Entity* model = nullptr;
+        Vec2 modelOrigin;
+        float modelScale = 1;
+        float modelAlpha = 1;
+    };
+
+    static constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+    void Clear();
+    /// Holds for what is added from now on.
+    void SetClip(std::optional<Rect> clip) { _clip = clip; }
+    const std::optional<Rect>& Clip() const { return _clip; }
+
+    /// Three vertices each, in either winding. A null texture is plain white.
+    void AddTriangles(const Texture* texture, std::span<const Vertex> vertices);
+    /// The corners go round: bottom left, top left, top right, bottom right.
+    void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
+    void AddRect(const Texture* texture, const Rect& rect, Color color, const Rect& uv = kWholeTexture);
+    /// The meshes, sprites and particles on and under `root`, in daylight and with a depth of their own, seen
+    /// orthographically along +z: the world point (x, y) lands on the pixel `origin + (x, y) * scale`.
+    void AddModel(const Entity& root, Vec2 origin, float scale, float alpha = 1);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Item> Items() const { return _items; }
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<Item> _items;
+    std::optional<Rect> _clip;
+};

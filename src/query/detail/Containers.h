@@ -1,0 +1,149 @@
+#pragma once
+
+#include "query/Array.h"
+#include "query/detail/Arguments.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Mora::Linq::Detail {
+
+enum class Kind { Array, Span, List };
+
+template <Kind K, class T>
+struct KindAndElement {
+    static constexpr Kind kKind = K;
+    using Element = std::remove_cv_t<T>;
+};
+
+template <class C>
+struct ContainerTraits {};
+template <class T>
+struct ContainerTraits<Array<T>> : KindAndElement<Kind::Array, T> {};
+template <class T, std::size_t Length>
+struct ContainerTraits<std::array<T, Length>> : KindAndElement<Kind::Array, T> {};
+template <class T, std::size_t Length>
+struct ContainerTraits<T[Length]> : KindAndElement<Kind::Array, T> {};
+template <class T, std::size_t Extent>
+struct ContainerTraits<std::span<T, Extent>> : KindAndElement<Kind::Span, T> {};
+template <class T, class Allocator>
+struct ContainerTraits<std::vector<T, Allocator>> : KindAndElement<Kind::List, T> {};
+
+/// What a present argument stands for: the object behind a pointer, or the argument itself.
+template <class T>
+auto& Target(T& argument) {
+    if constexpr (NullableHandle<std::remove_cv_t<T>> && requires { *argument; }) {
+        return *argument;
+    } else {
+        return argument;
+    }
+}
+
+template <class S>
+using TraitsOf = ContainerTraits<std::remove_cvref_t<decltype(Target(std::declval<S&>()))>>;
+
+/// An array, a span or a list, or a plain or smart pointer to one.
+template <class S>
+concept Container = requires { TraitsOf<S>::kKind; };
+
+template <Container S>
+inline constexpr Kind kKindOf = TraitsOf<S>::kKind;
+
+template <class S>
+concept ArrayContainer = Container<S> && (kKindOf<S> == Kind::Array);
+
+template <class S>
+concept ListContainer = Container<S> && (kKindOf<S> == Kind::List);
+
+template <Container S>
+using ElementOf = typename TraitsOf<S>::Element;
+
+/// Reads an array or a span at the length that it had on entry.
+template <class T>
+class BlockReader {
+public:
+    using Element = std::remove_cv_t<T>;
+    static constexpr bool kIsList = false;
+
+    explicit BlockReader(std::span<T> elements) : _elements(elements) {}
+
+    std::size_t Size() const { return _elements.size(); }
+    const Element& Read(std::size_t position) const { return _elements[position]; }
+    const Element& Peek(std::size_t position) const { return _elements[position]; }
+    std::span<T> Elements() const { return _elements; }
+
+private:
+    std::span<T> _elements;
+};
+
+/// Reads a list that a callable may change between any two steps.
+template <class List>
+class ListReader {
+public:
+    using Element = typename List::value_type;
+    static constexpr bool kIsList = true;
+
+    explicit ListReader(List& list) : _list(&list) {}
+
+    std::size_t Size() const { return _list->size(); }
+
+    /// The element to hand to a callable: a copy, which outlasts any change to the list, if it can be copied.
+    decltype(auto) Read(std::size_t position) const {
+        if constexpr (std::is_copy_constructible_v<Element>) {
+            return Element(Peek(position));
+        } else {
+            return Peek(position);
+        }
+    }
+
+    /// The element in place, valid until the next callable runs.
+    decltype(auto) Peek(std::size_t position) const { return std::as_const(*_list)[position]; }
+    List& Elements() const { return *_list; }
+
+private:
+    List* _list;
+};
+
+/// A reader of a container that is known to be present, or of any span.
+template <Container S>
+auto ReaderOf(S& source) {
+    auto& container = Target(source);
+    if constexpr (ListContainer<S>) {
+        return ListReader(container);
+    } else {
+        return BlockReader(std::span(std::data(container), std::size(container)));
+    }
+}
+
+/// A reader of a container argument; a missing one raises the argument-null error.
+template <Container S>
+auto Open(S& source, const char* parameterName = "source") {
+    Require(source, parameterName);
+    return ReaderOf(source);
+}
+
+void RequireElements(const auto& reader) {
+    if (reader.Size() == 0) {
+        ThrowNoElements();
+    }
+}
+
+/// Calls `visit(element)` on each element that satisfies the plain or indexed predicate.
+template <class Reader, class Predicate, class Visit>
+void ForEachMatch(Reader reader, Predicate& predicate, Visit visit) {
+    for (std::size_t i = 0; i < reader.Size(); ++i) {
+        decltype(auto) element = reader.Read(i);
+        if (!CallAt(predicate, element, i)) {
+            continue;
+        }
+        if constexpr (!Reader::kIsList || !std::is_reference_v<decltype(element)>) {
+            visit(std::forward<decltype(element)>(element));
+        } else if (i < reader.Size()) {
+            // The element could not be copied, and the predicate may have moved it.
+            visit(reader.Peek(i));
+        }
+    }
+}
+
+}

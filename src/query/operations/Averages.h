@@ -1,0 +1,38 @@
+#pragma once
+
+#include "query/detail/Containers.h"
+#include "query/detail/Numbers.h"
+
+#include <cstdint>
+
+namespace Mora::Linq::Detail {
+
+struct Averages {
+    /// The mean of the elements, or of what the selector makes of them. Integers are summed in 64 bits and give a
+    /// double; the other types give their own. An empty source is reported before a missing selector.
+    template <Container S, class Selector = std::identity>
+        requires Number<Selected<Selector, ElementOf<S>>>
+    static auto Average(S&& source, Selector&& selector = {}) {
+        using N = Selected<Selector, ElementOf<S>>;
+        const auto reader = Open(source);
+        RequireElements(reader);
+        Require(selector, "selector");
+
+        std::conditional_t<std::integral<N>, std::int64_t, std::conditional_t<std::floating_point<N>, double, N>>
+            total{};
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            Accumulate(total, std::invoke(selector, reader.Read(i)));
+        }
+        // The selector may have emptied the list.
+        RequireElements(reader);
+
+        if constexpr (std::same_as<N, Decimal>) {
+            return total / ToInt(reader.Size());
+        } else {
+            using Mean = std::conditional_t<std::same_as<N, float>, float, double>;
+            return static_cast<Mean>(static_cast<double>(total) / static_cast<double>(reader.Size()));
+        }
+    }
+};
+
+}

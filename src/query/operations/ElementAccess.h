@@ -1,0 +1,100 @@
+#pragma once
+
+#include "query/detail/Containers.h"
+
+#include <optional>
+
+namespace Mora::Linq::Detail {
+
+/// Each operation gives a copy of one element, of all or of those that satisfy a predicate. Where there is none, the
+/// plain forms raise the invalid-operation error and the `OrDefault` forms give a value-initialised element.
+struct ElementAccess {
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> First(S&& source, Predicate&& predicate = {}) {
+        return OrThrow<Predicate>(Find(From::Start, Open(source), predicate));
+    }
+
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> FirstOrDefault(S&& source, Predicate&& predicate = {}) {
+        return OrDefault(Find(From::Start, Open(source), predicate));
+    }
+
+    /// Searches from the end.
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> Last(S&& source, Predicate&& predicate = {}) {
+        return OrThrow<Predicate>(Find(From::End, Open(source), predicate));
+    }
+
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> LastOrDefault(S&& source, Predicate&& predicate = {}) {
+        return OrDefault(Find(From::End, Open(source), predicate));
+    }
+
+    /// A second element, or match, is an error.
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> Single(S&& source, Predicate&& predicate = {}) {
+        return OrThrow<Predicate>(FindOnly(Open(source), predicate));
+    }
+
+    /// A second element, or match, is an error here too.
+    template <Container S, class Predicate = Always>
+    static ElementOf<S> SingleOrDefault(S&& source, Predicate&& predicate = {}) {
+        return OrDefault(FindOnly(Open(source), predicate));
+    }
+
+private:
+    enum class From { Start, End };
+
+    template <class Reader>
+    using Found = std::optional<typename Reader::Element>;
+
+    /// Searches the positions that the source has at the start, as far as a list still has them.
+    template <class Reader, class Predicate>
+    static Found<Reader> Find(From from, const Reader& reader, Predicate& predicate) {
+        Require(predicate, "predicate");
+        const std::size_t length = reader.Size();
+        for (std::size_t step = 0; step < length; ++step) {
+            const std::size_t i = from == From::Start ? step : length - 1 - step;
+            if (i >= reader.Size()) {
+                continue;
+            }
+            if constexpr (std::same_as<Predicate, Always>) {
+                return Found<Reader>(std::in_place, reader.Peek(i));
+            } else if (const auto& element = reader.Read(i); std::invoke(predicate, element)) {
+                return Found<Reader>(std::in_place, i < reader.Size() ? reader.Peek(i) : element);
+            }
+        }
+        return std::nullopt;
+    }
+
+    template <class Reader, class Predicate>
+    static Found<Reader> FindOnly(const Reader& reader, Predicate& predicate) {
+        Require(predicate, "predicate");
+        if (std::same_as<Predicate, Always> && reader.Size() > 1) {
+            ThrowMoreThanOneElement();
+        }
+        Found<Reader> found;
+        ForEachMatch(reader, predicate, [&]<class T>(T&& element) {
+            if (found) {
+                ThrowMoreThanOneMatch();
+            }
+            found.emplace(std::forward<T>(element));
+        });
+        return found;
+    }
+
+    template <class Predicate, class T>
+    static T OrThrow(std::optional<T>&& found) {
+        if (!found) {
+            std::same_as<Predicate, Always> ? ThrowNoElements() : ThrowNoMatch();
+        }
+        return std::move(*found);
+    }
+
+    template <class T>
+    static T OrDefault(std::optional<T>&& found) {
+        return found ? std::move(*found) : T();
+    }
+};
+
+}

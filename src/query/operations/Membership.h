@@ -1,0 +1,52 @@
+#pragma once
+
+#include "query/detail/Comparison.h"
+
+namespace Mora::Linq::Detail {
+
+/// Each test stops at the first element that decides it.
+struct Membership {
+    template <Container S>
+    static bool Any(S&& source) {
+        return Open(source).Size() > 0;
+    }
+
+    template <Container S, class Predicate>
+    static bool Any(S&& source, Predicate&& predicate) {
+        return AnyAnswers(true, Open(source), predicate);
+    }
+
+    /// Whether no element fails the predicate.
+    template <Container S, class Predicate>
+    static bool AllF(S&& source, Predicate&& predicate) {
+        return !AnyAnswers(false, Open(source), predicate);
+    }
+
+    /// Whether the equality comparer, asked about (element, value), finds some element equal.
+    template <Container S, class Comparer = std::nullptr_t>
+    static bool Contains(S&& source, const ElementOf<S>& value, Comparer&& comparer = nullptr) {
+        const auto reader = Open(source);
+        // The value may be one of the list's own elements, which a caller's comparer could move.
+        using Sought = decltype(ReadFor<Comparer>(reader, 0));
+        const Sought sought = value;
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            if (EqualsWith(comparer, ReadFor<Comparer>(reader, i), sought)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool AnyAnswers(bool answer, const auto& reader, auto& predicate) {
+        Require(predicate, "predicate");
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            if (static_cast<bool>(std::invoke(predicate, reader.Read(i))) == answer) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "query/detail/Results.h"
+
+namespace Mora::Linq::Detail {
+
+/// Every callable here may be indexed: it then also takes the element's position in the source, as an int.
+struct Projection {
+    /// The elements that satisfy the predicate.
+    template <Container S, class Predicate>
+    static auto Filter(S&& source, Predicate&& predicate) {
+        const auto reader = Open(source);
+        Require(predicate, "predicate");
+        BuilderFor<S> result(RoomForMatches(reader));
+        ForEachMatch(reader, predicate, [&]<class T>(T&& element) { result.Append(std::forward<T>(element)); });
+        return result.Finish();
+    }
+
+    /// What the selector makes of each element.
+    template <Container S, class Selector>
+    static auto Map(S&& source, Selector&& selector) {
+        const auto reader = Open(source);
+        Require(selector, "selector");
+        BuilderFor<S, Selected<Selector, ElementOf<S>>> result(reader.Size());
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            result.Append(CallAt(selector, reader.Read(i), i));
+        }
+        return result.Finish();
+    }
+
+    /// `Map` in place. If the selector raises an error, the elements before the failing one stay rewritten.
+    template <Container S, class Selector>
+    static void MapOrigin(S&& source, Selector&& selector) {
+        const auto reader = Open(source);
+        Require(selector, "selector");
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            ElementOf<S> value = CallAt(selector, reader.Read(i), i);
+            if (i < reader.Size()) {
+                reader.Elements()[i] = std::move(value);
+            }
+        }
+    }
+
+    /// `Filter`, then `Map`: an indexed selector takes the position in the result.
+    template <Container S, class Predicate, class Selector>
+    static auto FilterMap(S&& source, Predicate&& predicate, Selector&& selector) {
+        const auto reader = Open(source);
+        Require(predicate, "predicate");
+        Require(selector, "selector");
+        BuilderFor<S, Selected<Selector, ElementOf<S>>> result(RoomForMatches(reader));
+        ForEachMatch(reader, predicate,
+                     [&](const auto& element) { result.Append(CallAt(selector, element, result.Size())); });
+        return result.Finish();
+    }
+
+    /// `Map`, then `Filter`. A missing predicate is reported before a missing selector.
+    template <Container S, class Selector, class Predicate>
+    static auto MapFilter(S&& source, Selector&& selector, Predicate&& predicate) {
+        using Value = Selected<Selector, ElementOf<S>>;
+        const auto reader = Open(source);
+        Require(predicate, "predicate");
+        Require(selector, "selector");
+        BuilderFor<S, Value> result(RoomForMatches(reader));
+        for (std::size_t i = 0; i < reader.Size(); ++i) {
+            Value value = CallAt(selector, reader.Read(i), i);
+            if (CallAt(predicate, value, i)) {
+                result.Append(std::move(value));
+            }
+        }
+        return result.Finish();
+    }
+};
+
+}

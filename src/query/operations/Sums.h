@@ -1,0 +1,33 @@
+#pragma once
+
+#include "query/detail/Containers.h"
+#include "query/detail/Numbers.h"
+
+namespace Mora::Linq::Detail {
+
+/// Integer and decimal sums raise the overflow error at the first partial sum that leaves the type. Floats are added
+/// as doubles and rounded once.
+struct Sums {
+    /// The sum of the elements, or of what the selector makes of them; 0 for none.
+    template <Container S, class Selector = std::identity>
+        requires Number<Selected<Selector, ElementOf<S>>>
+    static auto Sum(S&& source, Selector&& selector = {}) {
+        return FilterSum(source, Always(), selector);
+    }
+
+    /// As `Sum`, over the elements that satisfy the predicate. The selector sees no others.
+    template <Container S, class Predicate, class Selector = std::identity>
+        requires Number<Selected<Selector, ElementOf<S>>>
+    static auto FilterSum(S&& source, Predicate&& predicate, Selector&& selector = {}) {
+        using N = Selected<Selector, ElementOf<S>>;
+        const auto reader = Open(source);
+        Require(predicate, "predicate");
+        Require(selector, "selector");
+        std::conditional_t<std::floating_point<N>, double, N> total{};
+        ForEachMatch(reader, predicate,
+                     [&](const auto& element) { Accumulate(total, std::invoke(selector, element)); });
+        return static_cast<N>(total);
+    }
+};
+
+}

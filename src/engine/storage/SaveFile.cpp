@@ -1,0 +1,142 @@
+#include "engine/storage/SaveFile.h"
+
+#include "engine/App.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Cause = DatabaseError::Cause;
+
+/// In the order of `SaveFile::Table`.
+constexpr std::array kTableNames{"save", "preferences"};
+constexpr std::uintmax_t kSmallestPage = 512;
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+/// SQLite takes some very short files for empty ones, and would write over them.
+bool IsStump(const fs::path& file) {
+    return fs::is_regular_file(file) && !fs::is_empty(file) && fs::file_size(file) < kSmallestPage;
+}
+
+}
+
+SaveFile::SaveFile() {
+    if (App::DataDirectory().empty()) {
+        return;
+    }
+    _path = App::DataDirectory() / "save.db";
+    try {
+        fs::create_directories(App::DataDirectory());
+        try {
+            Open();
+        } catch (const DatabaseError& error) {
+            if (error.cause != Cause::Damaged) {
+                throw;
+            }
+            MoveAside(error.what());
+            Open();
+        }
+    } catch (const DatabaseError& error) {
+        GoOnFromMemory(error.what());
+        if (error.cause == Cause::Location) {
+            ReadWithoutWriting();
+        }
+    } catch (const fs::filesystem_error& error) {
+        GoOnFromMemory(error.code().message());
+    }
+}
+
+SaveFile::~SaveFile() {
+    if (_database) {
+        _database->SetTidiesOnClose(true);
+    }
+}
+
+const std::string* SaveFile::Find(Table table, std::string_view key) const {
+    const Rows& rows = _tables.at(static_cast<std::size_t>(table));
+    const auto found = rows.find(key);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+void SaveFile::Write(Table table, std::string_view key, std::string text) {
+    const auto index = static_cast<std::size_t>(table);
+    if (_database) {
+        try {
+            _database->Run(fmt::format("INSERT OR REPLACE INTO {}(key, value) VALUES(?, ?)", kTableNames.at(index)),
+                           {key, text});
+        } catch (const DatabaseError& error) {
+            GoOnFromMemory(error.what());
+        }
+    }
+    _tables.at(index).insert_or_assign(std::string(key), std::move(text));
+}
+
+void SaveFile::Open() {
+    if (IsStump(_path)) {
+        throw DatabaseError(Cause::Damaged, "it is cut short");
+    }
+    auto database = std::make_unique<Database>(_path);
+    // Before anything that writes, so that a locked file still gives the player their progress.
+    ReadAll(*database);
+    database->Run("PRAGMA journal_mode = WAL");
+    database->Run("PRAGMA synchronous = NORMAL");
+    for (const char* name : kTableNames) {
+        database->Run(fmt::format("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, value TEXT)", name));
+    }
+    _database = std::move(database);
+}
+
+void SaveFile::ReadAll(Database& database) {
+    // A file cut in the middle of a page reads as nulls, with no error.
+    if (database.Run("PRAGMA quick_check(1)").at(0).at(0) != "ok") {
+        throw DatabaseError(Cause::Damaged, "it fails the integrity check");
+    }
+    decltype(_tables) tables;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (database.Run("SELECT 1 FROM sqlite_master WHERE name = ?", {kTableNames.at(i)}).empty()) {
+            continue;
+        }
+        for (const Database::Row& row : database.Run(fmt::format("SELECT key, value FROM {}", kTableNames.at(i)))) {
+            tables.at(i).emplace(row[0], row[1]);
+        }
+    }
+    _tables = std::move(tables);
+}
+
+void SaveFile::ReadWithoutWriting() {
+    // Even an ordinary read creates files beside the database, which a full or unwritable location refuses.
+    if (!std::ranges::all_of(_tables, &Rows::empty)) {
+        return;
+    }
+    try {
+        Database snapshot(_path, Database::Access::Snapshot);
+        ReadAll(snapshot);
+    } catch (const DatabaseError&) {
+        // There is nothing to read, and the warning has been given.
+    }
+}
+
+void SaveFile::MoveAside(std::string_view damage) {
+    fs::path aside = WithSuffix(_path, ".damaged");
+    for (int number = 2; fs::exists(aside); ++number) {
+        aside = WithSuffix(_path, fmt::format(".damaged-{}", number));
+    }
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        if (fs::exists(WithSuffix(_path, part))) {
+            fs::rename(WithSuffix(_path, part), WithSuffix(aside, part));
+        }
+    }
+    _tables = {};
+    Log::Warning("The save file {} is damaged ({}): it was moved to {}, and the game starts fresh", _path.string(),
+                 damage, aside.filename().string());
+}
+
+void SaveFile::GoOnFromMemory(std::string_view reason) {
+    _database.reset();
+    Log::Warning("Cannot save to {} ({}): the game goes on, but progress from now on will not be kept", _path.string(),
+                 reason);
+}

@@ -1,0 +1,30 @@
+#include "content/sounds/AddSoundManager.h"
+
+#include "content/sounds/SoundLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Json.h"
+#include "foundation/sound/AudioSourceObject.h"
+#include "foundation/sound/SoundManager.h"
+
+namespace {
+
+AudioSourceObject& BuildPooledSource(Entity& root) {
+    root.SetName("AudioSource");
+    root.Add<AudioSource>();
+    return root.Add<AudioSourceObject>({});
+}
+
+}
+
+void AddSoundManager(Entity& entity) {
+    entity.Add<SoundManager>({
+        .dontDestroyOnload = true,
+        .soundStorageSO = SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip),
+        .audioSourcePrefab = BuildPooledSource,
+        .audioParent = entity,
+    });
+    for (const auto& clip : Sounds::AllClips()) {
+        System::Get<AudioSystem>().Preload(clip);
+    }
+}

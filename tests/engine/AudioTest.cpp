@@ -1,0 +1,175 @@
+#include "tests/support/AudioTest.h"
+
+#include "engine/audio/AudioSource.h"
+
+#include <cstdlib>
+#include <future>
+
+namespace {
+
+class AudioSources : public AudioTest {
+protected:
+    static AudioSource& Play(std::shared_ptr<const AudioClip> clip, bool loop = false) {
+        auto& source = Spawn().Add<AudioSource>();
+        source.SetClip(std::move(clip));
+        source.SetLoop(loop);
+        source.Play();
+        return source;
+    }
+
+    /// The largest step from one sample to the next: a click stands far above a tone's own.
+    static float LargestStep(std::span<const float> samples) {
+        float largest = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+        }
+        return largest;
+    }
+};
+
+TEST_F(AudioSources, KeepRealTimeWithoutAnOutputAndProduceNothing) {
+    const auto clip = Tone(1);
+    Audio().Preload(clip);
+    Time::SetScale(0);
+    AudioSource& plain = Play(clip);
+    AudioSource& looped = Play(clip, true);
+    AudioSource& paused = Play(clip);
+    AudioSource& fast = Play(clip);
+    fast.SetPitch(2);
+
+    RunSeconds(0.6);
+    EXPECT_FALSE(fast.IsPlaying());
+    paused.Pause();
+    EXPECT_FALSE(paused.IsPlaying());
+
+    App::SetPaused(PauseReason::Background, true);
+    RunSeconds(5);
+    App::SetPaused(PauseReason::Background, false);
+    RunSeconds(0.35);
+    EXPECT_TRUE(plain.IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(plain.IsPlaying());
+
+    paused.Resume();
+    RunSeconds(0.35);
+    EXPECT_TRUE(paused.IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(paused.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+    EXPECT_FALSE(clip->IsReady());
+}
+
+TEST_F(AudioSources, AreScaledByTheirVolumeAndTheirOwnGroup) {
+    Audio().OpenLoopback();
+    AudioSource& source = Play(Tone(1), true);
+    const float full = Level();
+    ASSERT_GT(full, 0.1f);
+
+    source.SetVolume(0.5f);
+    Audio().Mixer().SetVolume(MixerGroup::Music, AudioMixer::kSilent);
+    EXPECT_NEAR(Level() / full, 0.5f, 0.01f);
+    Audio().Mixer().SetVolume(MixerGroup::Sound, -20);
+    EXPECT_NEAR(Level() / full, 0.05f, 0.001f);
+    source.SetGroup(MixerGroup::Music);
+    EXPECT_LT(Level(), kSilence);
+}
+
+TEST_F(AudioSources, AreHeardForAsLongAsTheyPlayAcrossPauses) {
+    Audio().OpenLoopback();
+    AudioSource& source = Play(Tone(1));
+    source.SetPitch(0.5f);
+    EXPECT_GT(Level(0.5), kAudible);
+
+    source.Pause();
+    EXPECT_LT(Level(1), kSilence);
+    source.Resume();
+    EXPECT_GT(Level(0.5), kAudible);
+
+    // A minimised window runs no frames.
+    App::SetPaused(PauseReason::Background, true);
+    Audio().Render(0.1);
+    EXPECT_LT(Rms(Audio().Render(1)), kSilence);
+    App::SetPaused(PauseReason::Background, false);
+
+    Record(0.55);
+    EXPECT_GT(Level(), kAudible);
+    EXPECT_LT(Level(), kSilence);
+}
+
+TEST_F(AudioSources, LoopAndEndWithoutAClick) {
+    Audio().OpenLoopback();
+    AudioSource& source = Play(Tone(0.5f), true);
+    Record(0.1);
+    const float toneStep = LargestStep(Record(0.1));
+
+    std::vector<float> mix = Record(1.22);
+    source.GetEntity().Destroy();
+    std::ranges::copy(Record(0.2), std::back_inserter(mix));
+    EXPECT_LT(LargestStep(mix), toneStep * 1.5f);
+    EXPECT_LT(Level(), kSilence);
+}
+
+TEST_F(AudioSources, StayWithinFullScaleHoweverManyPlay) {
+    Audio().OpenLoopback();
+    const auto clip = Tone(1);
+    for (int i = 0; i < 300; ++i) {
+        Play(clip);
+    }
+    const float peak = Peak(Record(0.3));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0f);
+}
+
+TEST_F(AudioSources, GiveTheirVoicesBack) {
+    Audio().OpenLoopback();
+    AudioSource& source = Play(Tone(1));
+    for (int i = 0; i < 600; ++i) {
+        source.Play();
+        RunFrames();
+    }
+    EXPECT_GT(Level(), kAudible);
+}
+
+// OpenAL reads its choice of driver once, so each of these needs a process of its own.
+class AudioDeviceDeathTest : public AudioSources {
+protected:
+    AudioDeviceDeathTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    static void OpenWith(const char* driver) {
+        setenv("ALSOFT_DRIVERS", driver, 1);
+        Audio().OpenDevice();
+    }
+
+    bool WarnsOnceAndKeepsTime() {
+        OpenWith("absent");
+        AudioSource& source = Play(Tone(0.5f));
+        RunSeconds(0.4);
+        const bool played = source.IsPlaying();
+        RunSeconds(0.2);
+        return played && !source.IsPlaying() && log.Count("No sound card") == 1;
+    }
+
+    bool RunsFramesWhileAClipIsProduced() {
+        OpenWith("null");
+        std::promise<void> framesRan;
+        std::promise<bool> sawFramesRun;
+        Play(std::make_shared<AudioClip>("slow", 1, [&](auto) {
+            sawFramesRun.set_value(framesRan.get_future().wait_for(std::chrono::seconds(10)) ==
+                                   std::future_status::ready);
+        }));
+        RunFrames(3);
+        framesRan.set_value();
+        auto result = sawFramesRun.get_future();
+        return result.wait_for(std::chrono::seconds(20)) == std::future_status::ready && result.get();
+    }
+};
+
+TEST_F(AudioDeviceDeathTest, NoSoundCardGivesOneWarningAndTheGameGoesOn) {
+    EXPECT_EXIT(std::_Exit(WarnsOnceAndKeepsTime() ? 0 : 1), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(AudioDeviceDeathTest, ClipsAreProducedWithoutHoldingUpFrames) {
+    EXPECT_EXIT(std::_Exit(RunsFramesWhileAClipIsProduced() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+}

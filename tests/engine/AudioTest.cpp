@@ -141,7 +141,8 @@ protected:
     }
 
     bool WarnsOnceAndKeepsTime() {
-        OpenWith("absent");
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        OpenWith("alsa");
         AudioSource& source = Play(Tone(0.5f));
         RunSeconds(0.4);
         const bool played = source.IsPlaying();

@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 struct AudioOutput::Device {
@@ -16,6 +19,26 @@ namespace {
 
 // OpenAL ramps a change of gain over its next block of samples; this is long enough for any block size.
 constexpr float kFadeSeconds = 0.1f;
+
+/// Discards standard error while it lives.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+    ~QuietStandardError() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
 
 std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attributes) {
     if (handle == nullptr) {
@@ -35,6 +58,8 @@ std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attribu
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    // The drivers under OpenAL print a page of complaints when they find no card, and offer no switch for it.
+    const QuietStandardError quiet;
     return Open(alcOpenDevice(nullptr), {});
 }
 

@@ -45,7 +45,7 @@ protected:
     /// A 440 Hz sine at half of full scale.
     static std::shared_ptr<const AudioClip> Tone(float seconds) {
         return std::make_shared<AudioClip>("tone", seconds, [](std::span<std::int16_t> samples) {
-            for (int i = 0; std::int16_t& sample : samples) {
+            for (int i = 0; std::int16_t & sample : samples) {
                 const double phase = 2 * std::numbers::pi * 440 * i++ / AudioClip::kSampleRate;
                 sample = static_cast<std::int16_t>(16384 * std::sin(phase));
             }

@@ -19,7 +19,7 @@ AudioSourceObject& BuildPooledSource(Entity& root) {
 
 void AddSoundManager(Entity& entity) {
     entity.Add<SoundManager>({
-        .dontDestroyOnload = true,
+        .scope = ServiceScope::Kept,
         .soundStorageSO = SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip),
         .audioSourcePrefab = BuildPooledSource,
         .audioParent = entity,

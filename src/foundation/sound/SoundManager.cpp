@@ -24,7 +24,7 @@ bool Holds(const Condition& factor) {
 }
 
 SoundManager::SoundManager(Setup setup)
-    : Singleton(setup.dontDestroyOnload), _soundStorageSO(std::move(setup.soundStorageSO)),
+    : Singleton(setup.scope), _soundStorageSO(std::move(setup.soundStorageSO)),
       _audioSourcePrefab(std::move(setup.audioSourcePrefab)), _audioParent(setup.audioParent),
       _deffaultAudioSourcesCount(setup.deffaultAudioSourcesCount), _dellayToCheskSoundMs(setup.dellayToCheskSoundMs),
       _mixer(System::Get<AudioSystem>().Mixer()) {}

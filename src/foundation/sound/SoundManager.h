@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Template.h"
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "foundation/sound/SoundsStorageSO.h"
 
 #include <span>
@@ -32,7 +32,7 @@ public:
     static inline Signal<bool> ToggleSFX, ToggleMusic;
 
     struct Setup {
-        bool dontDestroyOnload = false;
+        ServiceScope scope = ServiceScope::Scene;
         SoundsStorageSO soundStorageSO;
         Template<AudioSourceObject> audioSourcePrefab;
         Ref<Entity> audioParent;

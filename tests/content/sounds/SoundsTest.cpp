@@ -19,7 +19,7 @@ protected:
         AddSoundManager(Spawn());
     }
 
-    static const SomeSound& Row(SoundType type) { return *SoundManager::Instance()->GetSoundInfo(type); }
+    static const SomeSound& Row(SoundType type) { return *SoundManager::Instance->GetSoundInfo(type); }
 
     /// The level of the loudest moment in the first seconds of a sound.
     float Loudness(SoundType type) {
@@ -39,7 +39,7 @@ TEST_F(GameSounds, EveryIdIsHeardWithClipsOfItsOwnThatNeitherClipNorClick) {
     for (int id = 1; id < kSoundTypeCount; ++id) {
         const auto type = static_cast<SoundType>(id);
         SCOPED_TRACE(ToString(type));
-        ASSERT_TRUE(SoundManager::Instance()->GetSoundInfo(type));
+        ASSERT_TRUE(SoundManager::Instance->GetSoundInfo(type));
         EXPECT_GT(Loudness(type), kAudible);
 
         for (const auto& clip : Row(type).audioClip) {

@@ -160,8 +160,11 @@ TEST_F(SoundService, GroupSignalsReachOnlyTheirSources) {
     };
     using M = SoundManager;
     const Case cases[] = {
-        {[] { M::StopAudio(SFX_Jump); }, [] { M::PauseAudio(SFX_Jump); }, [] { M::ResumeAudio(SFX_Jump); },
-         {SFX_Jump, SFX_Jump}, {SFX_Running, Music_Home}},
+        {[] { M::StopAudio(SFX_Jump); },
+         [] { M::PauseAudio(SFX_Jump); },
+         [] { M::ResumeAudio(SFX_Jump); },
+         {SFX_Jump, SFX_Jump},
+         {SFX_Running, Music_Home}},
         {M::StopAllAudio, M::PauseAllAudio, M::ResumeAllAudio, {SFX_Jump, SFX_Jump, SFX_Running, Music_Home}, {}},
         {M::StopAllSFX, M::PauseAllSFX, M::ResumeAllSFX, {SFX_Jump, SFX_Jump, SFX_Running}, {Music_Home}},
         {M::StopAllMusic, M::PauseAllMusic, M::ResumeAllMusic, {Music_Home}, {SFX_Jump, SFX_Jump, SFX_Running}},

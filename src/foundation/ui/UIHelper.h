@@ -6,7 +6,7 @@
 namespace UIHelper {
 
 /// Runs `callback` now, unless this is called from inside another guarded action, and answers whether it ran.
-/// An exception from it is logged and goes no further.
+/// An exception from it is logged as a fault and goes no further.
 bool SingleInteractUI(const std::function<void()>& callback);
 /// The same, after the click's sound and buzz.
 bool SingleInteractUIWithEffect(const std::function<void()>& callback);

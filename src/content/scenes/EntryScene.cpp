@@ -1,0 +1,61 @@
+#include "content/scenes/EntryScene.h"
+
+#include "content/sounds/AddSoundManager.h"
+#include "content/tables/GameTables.h"
+#include "engine/render/Offstage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "foundation/characters/SkinRenderer.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/flow/DisableMultitouch.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/GlobalObject.h"
+#include "foundation/flow/SettingInit.h"
+#include "foundation/ui/UIBlockRaycast.h"
+
+namespace {
+
+constexpr int kTouchBlockerOrder = 100;
+constexpr int kSceneCoverOrder = 110;
+
+/// A canvas with one image that covers the screen and takes its touches.
+Image& AddCover(Entity& entity, int sortingOrder, Color color) {
+    entity.Add<Canvas>({.sortingOrder = sortingOrder});
+    return entity.AddChild("Cover").Add<Image>({.color = color, .blocksTouches = true});
+}
+
+LoadSceneManager& AddSceneLoader(Entity& entity, const SceneContainerSO& scenes) {
+    Image& black = AddCover(entity, kSceneCoverOrder, kBlack);
+    return entity.Add<LoadSceneManager>({.scenes = scenes, .canvas = entity.Get<Canvas>(), .black = black});
+}
+
+/// No camera sees it: a panel shows it through a `ModelView`.
+SkinRenderer& AddSkinRenderer(Entity& entity) {
+    entity.Add<Offstage>();
+    return entity.Add<SkinRenderer>();
+}
+
+void AddGlobalObject(Entity& entity, const SceneContainerSO& scenes) {
+    entity.Add<GlobalObject>({
+        .loadSceneManager = AddSceneLoader(entity.AddChild("LoadSceneManager"), scenes),
+        .skinRenderer = AddSkinRenderer(entity.AddChild("SkinRenderer")),
+    });
+}
+
+void AddTouchBlocker(Entity& entity) {
+    Entity& cover = AddCover(entity, kTouchBlockerOrder, kClear).GetEntity();
+    cover.SetActive(false);
+    entity.Add<UIBlockRaycast>({.blockRaycast = cover});
+}
+
+}
+
+void BuildEntryScene(Entity& root, const GameTables& tables) {
+    root.AddChild("DataManager").Add<DataManager>({.miniGames = tables.miniGames, .skins = tables.skins});
+    root.AddChild("GameManager").Add<GameManager>();
+    AddSoundManager(root.AddChild("SoundManager"));
+    AddGlobalObject(root.AddChild("GlobalObject"), tables.scenes);
+    AddTouchBlocker(root.AddChild("UIBlockRaycast"));
+    root.AddChild("DisableMultitouch").Add<DisableMultitouch>();
+    root.AddChild("SettingInit").Add<SettingInit>({.nextScene = SceneEnum::LOADING});
+}

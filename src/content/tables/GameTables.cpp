@@ -1,6 +1,5 @@
 #include "content/tables/GameTables.h"
 
-#include "content/characters/SkinModels.h"
 #include "content/games/GameTemplates.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/core/Assets.h"
@@ -11,6 +10,8 @@
 #include <fmt/core.h>
 
 #include <set>
+
+Template<CharacterAnimController> FindSkinModel(std::string_view name);
 
 namespace {
 
@@ -45,7 +46,9 @@ SceneContainerSO ReadScenes(const Json& table) {
         Resolve(rows[id], "scene", Scenes::Exists);
         return rows[id].As<std::string>();
     };
-    return SceneContainerSO({{SceneEnum::LOADING, scene("LOADING")}, {SceneEnum::HOME, scene("HOME")}, {SceneEnum::MINI_GAME, scene("MINI_GAME")}});
+    return SceneContainerSO({{SceneEnum::LOADING, scene("LOADING")},
+                             {SceneEnum::HOME, scene("HOME")},
+                             {SceneEnum::MINI_GAME, scene("MINI_GAME")}});
 }
 
 SkinInfo ReadSkin(const Json& row, std::set<int>& ids) {

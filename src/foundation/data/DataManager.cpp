@@ -1,7 +1,8 @@
 #include "foundation/data/DataManager.h"
 
 DataManager::DataManager(Setup setup)
-    : Singleton(ServiceScope::Kept), _miniGameContainerSO(std::move(setup.miniGames)), _skinInfoSO(std::move(setup.skins)) {}
+    : Singleton(ServiceScope::Kept), _miniGameContainerSO(std::move(setup.miniGames)),
+      _skinInfoSO(std::move(setup.skins)) {}
 
 void DataManager::SaveAllCustomData() const {
     _currencyData.Save();

@@ -4,9 +4,10 @@
 
 #include <fmt/core.h>
 
-void SkinInfo::InitInfo(bool isAvailable, int id, Template<CharacterAnimController> skinPrefab, int price, bool defaultUnlock,
-                  std::string name, Sprite previewSpr) {
-    _setup = {isAvailable, id, std::move(skinPrefab), price, defaultUnlock, std::move(previewSpr), std::move(name), _setup.spriteDie};
+void SkinInfo::InitInfo(bool isAvailable, int id, Template<CharacterAnimController> skinPrefab, int price,
+                        bool defaultUnlock, std::string name, Sprite previewSpr) {
+    _setup = {isAvailable,     id, std::move(skinPrefab), price, defaultUnlock, std::move(previewSpr), std::move(name),
+              _setup.spriteDie};
 }
 
 bool SkinInfo::IsUnlocked() const {

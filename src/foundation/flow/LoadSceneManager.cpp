@@ -30,7 +30,8 @@ void LoadSceneManager::LoadSceneAsync(SceneEnum scene, Action callback, LoadScen
     CallWhenDone(LoadSceneAsync(scene, true, mode), std::move(callback));
 }
 
-LoadSceneManager::Operation LoadSceneManager::LoadSceneAsync(SceneEnum scene, bool allowSceneActivation, LoadSceneMode mode) {
+LoadSceneManager::Operation LoadSceneManager::LoadSceneAsync(SceneEnum scene, bool allowSceneActivation,
+                                                             LoadSceneMode mode) {
     _prevLoadedScene = scene;
     try {
         Operation operation = Scenes::LoadAsync(_sceneContainerSO.GetSceneName(scene), mode);

@@ -21,10 +21,12 @@ MeshPtr InsideOut(const Mesh& mesh) {
 
 void SoftBackdrop::OnCreate() {
     if (_setup.sphereMesh) {
-        GetEntity().AddChild("Sphere").Add<MeshRenderer>({.mesh = InsideOut(*_setup.sphereMesh), .material = _setup.sphereMaterial});
+        GetEntity().AddChild("Sphere").Add<MeshRenderer>(
+            {.mesh = InsideOut(*_setup.sphereMesh), .material = _setup.sphereMaterial});
     }
     for (int i = 0; i < kSpeckCount; ++i) {
-        const Vec3 position{Random::Range(-kReach, kReach), Random::Range(-kReach, kReach), Random::Range(-kReach, kReach)};
+        const Vec3 position{Random::Range(-kReach, kReach), Random::Range(-kReach, kReach),
+                            Random::Range(-kReach, kReach)};
         Entity& speck = GetEntity().AddChild("Speck", {.position = position, .scale = Vec3{_setup.speckScale}});
         speck.Add<MeshRenderer>({.mesh = _setup.speckMesh, .material = _setup.speckMaterial});
         _specks.push_back({speck, Random::InsideUnitSphere() * _setup.speckMaxSpeed});

@@ -18,7 +18,8 @@ void ToggleSoundHapticButton::UpdateUI(bool isAnimate) {
     const float x = IsOn() ? _setup.posScrollOnOff.x : _setup.posScrollOnOff.y;
     if (isAnimate) {
         const Vec2 to{x, handle->AnchoredPosition().y};
-        Tween::To(handle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, kSlideSeconds).OnRealTime();
+        Tween::To(handle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, kSlideSeconds)
+            .OnRealTime();
     } else {
         handle->SetAnchoredPosition({x, 0});
     }

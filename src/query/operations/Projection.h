@@ -21,11 +21,16 @@ struct Projection {
     static auto Map(S&& source, Selector&& selector) {
         const auto reader = Open(source);
         Require(selector, "selector");
-        BuilderFor<S, Selected<Selector, ElementOf<S>>> result(reader.Size());
-        for (std::size_t i = 0; i < reader.Size(); ++i) {
-            result.Append(CallAt(selector, reader.Read(i), i));
+        using Value = Selected<Selector, ElementOf<S>>;
+        if constexpr (ListContainer<S> && std::is_scalar_v<Value>) {
+            return MapToScalars<Value>(reader, selector);
+        } else {
+            BuilderFor<S, Value> result(reader.Size());
+            for (std::size_t i = 0; i < reader.Size(); ++i) {
+                result.Append(CallAt(selector, reader.Read(i), i));
+            }
+            return result.Finish();
         }
-        return result.Finish();
     }
 
     /// `Map` in place. If the selector raises an error, the elements before the failing one stay rewritten.
@@ -68,6 +73,23 @@ struct Projection {
             }
         }
         return result.Finish();
+    }
+
+private:
+    /// Filling a list of zeros is faster than appending, which is left for what the selector adds to the source.
+    template <class Value>
+    static std::vector<Value> MapToScalars(auto reader, auto& selector) {
+        const std::size_t expected = reader.Size();
+        std::vector<Value> result(expected);
+        std::size_t i = 0;
+        for (; i < std::min(expected, reader.Size()); ++i) {
+            result[i] = CallAt(selector, reader.Read(i), i);
+        }
+        result.resize(i);
+        for (; i < reader.Size(); ++i) {
+            result.push_back(CallAt(selector, reader.Read(i), i));
+        }
+        return result;
     }
 };
 

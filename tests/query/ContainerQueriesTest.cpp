@@ -1,0 +1,226 @@
+#include "query/SliceHelper.h"
+#include "tests/query/QueryTesting.h"
+
+#include <random>
+
+namespace Mora::Linq::Testing {
+namespace {
+
+template <class K>
+class ContainerQueries : public ::testing::Test {};
+TYPED_TEST_SUITE(ContainerQueries, Kinds);
+
+TYPED_TEST(ContainerQueries, SkipAndTake) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    const auto source = K::Of({2, 5, 4});
+    const struct {
+        int count;
+        R taken, skipped;
+    } cases[] = {{kIntMin, {}, {2, 5, 4}}, {0, {}, {2, 5, 4}}, {2, {2, 5}, {4}}, {kIntMax, {2, 5, 4}, {}}};
+    for (const auto& [count, taken, skipped] : cases) {
+        EXPECT_EQ(L::Take(source, count), taken);
+        EXPECT_EQ(L::Skip(source, count), skipped);
+    }
+    Spy spy{IsEven};
+    EXPECT_EQ(L::TakeWhile(source, spy), R{2});
+    EXPECT_EQ(L::SkipWhile(source, spy), (R{5, 4}));
+    EXPECT_EQ(spy.seen, (Ints{2, 5, 2, 5}));
+    EXPECT_EQ(L::TakeWhile(source, [](int, int i) { return i < 2; }), (R{2, 5}));
+
+    EXPECT_ERROR(L::Skip(K::Missing(), 0), "null: source");
+    EXPECT_ERROR(L::SkipWhile(source, kNoPredicate), "null: predicate");
+    EXPECT_ERROR(L::TakeWhile(source, kNoPredicate), "null: predicate");
+}
+
+TYPED_TEST(ContainerQueries, ProjectionAndFiltering) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    auto source = K::Of({10, 21, 30});
+    EXPECT_EQ(L::Filter(source, IsEven), (R{10, 30}));
+    EXPECT_EQ(L::Filter(source, [](int, int i) { return i >= 1; }), (R{21, 30}));
+    EXPECT_EQ(L::Map(source, IsEven), (typename K::template Result<bool>{true, false, true}));
+    EXPECT_EQ(L::Map(source, Plus), (R{10, 22, 32}));
+    EXPECT_EQ(L::FilterMap(source, IsEven, Twice), (R{20, 60}));
+    EXPECT_EQ(L::FilterMap(
+                  source, [](int, int i) { return i > 0; }, Plus),
+              (R{21, 31}));
+    EXPECT_EQ(L::MapFilter(source, Plus, [](int x, int i) { return x > 15 && i != 1; }), R{32});
+
+    L::MapOrigin(source, Plus);
+    EXPECT_ERROR(L::MapOrigin(source, [](int x) { return x < 20 ? 0 : throw OverflowError(); }), kOverflow);
+    EXPECT_EQ(L::Skip(source, 0), (R{0, 22, 32}));
+
+    EXPECT_ERROR(L::Map(K::Missing(), kNoSelector), "null: source");
+    EXPECT_ERROR(L::Map(source, kNoSelector), "null: selector");
+    EXPECT_ERROR(L::MapOrigin(source, kNoSelector), "null: selector");
+    EXPECT_ERROR(L::Filter(source, kNoPredicate), "null: predicate");
+    EXPECT_ERROR(L::FilterMap(source, kNoPredicate, kNoSelector), "null: predicate");
+    EXPECT_ERROR(L::MapFilter(source, kNoSelector, kNoPredicate), "null: predicate");
+    EXPECT_ERROR(L::MapFilter(source, kNoSelector, IsEven), "null: selector");
+}
+
+TYPED_TEST(ContainerQueries, Nesting) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    using Nested = typename K::template Result<R>;
+    EXPECT_EQ(L::SelectMany(K::Of({5, 6}), [](int x, int i) { return R{x, i}; }), (R{5, 0, 6, 1}));
+    EXPECT_EQ(L::Flatten(K::Of({Array{1, 2}, Array<int>(), Array{3}})), (R{1, 2, 3}));
+    EXPECT_EQ(L::Chunk(K::Of({1, 2, 3, 4, 5}), 2), (Nested{{1, 2}, {3, 4}, {5}}));
+    EXPECT_EQ(L::Chunk(K::Of({1, 2}), kIntMax), (Nested{{1, 2}}));
+    EXPECT_EQ(L::Chunk(K::Of({}), 1), Nested());
+
+    EXPECT_ERROR(L::SelectMany(K::Of({}), static_cast<R (*)(int)>(nullptr)), "null: selector");
+    EXPECT_ERROR(L::SelectMany(K::Of({1}), [](int) { return K::Missing(); }), "null: selector");
+    EXPECT_ERROR(L::Flatten(K::Of({K::Missing()})), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Missing(), 0), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Of({}), 0), "range: chunkSize");
+}
+
+TYPED_TEST(ContainerQueries, ZipAndReverse) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    auto source = K::Of({1, 2, 3});
+    EXPECT_EQ(L::ZipF(source, K::Of({10, 20}), std::minus()), (R{-9, -18}));
+    EXPECT_EQ(L::Reverse(source), (R{3, 2, 1}));
+    L::ReverseOrigin(source);
+    EXPECT_EQ(L::Reverse(source), (R{1, 2, 3}));
+
+    EXPECT_ERROR(L::ZipF(K::Missing(), K::Missing(), kNoFunc), "null: first");
+    EXPECT_ERROR(L::ZipF(source, K::Missing(), kNoFunc), "null: second");
+    EXPECT_ERROR(L::ZipF(source, source, kNoFunc), "null: selector");
+    const char* const ofMissing = std::same_as<K, SpanKind> ? "no error" : "null: source";
+    EXPECT_ERROR(L::Reverse(K::Missing()), ofMissing);
+    EXPECT_ERROR(L::ReverseOrigin(K::Missing()), ofMissing);
+}
+
+TYPED_TEST(ContainerQueries, Ordering) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    const auto source = K::Of({2, 9, 4});
+    const auto nullIfOdd = [](int x) { return IsEven(x) ? std::optional(std::to_string(x)) : std::nullopt; };
+    const auto extreme = [](int x, int y) { return x < y ? kIntMin : int{x > y}; };
+    EXPECT_EQ(L::OrderBy(source, nullIfOdd), (R{9, 2, 4}));
+    EXPECT_EQ(L::OrderByDescending(source, nullIfOdd), (R{4, 2, 9}));
+    EXPECT_EQ(L::OrderByDescending(source, Twice, extreme), (R{9, 4, 2}));
+    EXPECT_EQ(L::OrderBy(source, Twice, kNoFunc), (R{2, 4, 9}));
+
+    Spy key{IsEven};
+    L::OrderBy(K::Of({7}), key);
+    EXPECT_EQ(key.seen, (std::same_as<K, ListKind> ? Ints() : Ints{7}));
+    EXPECT_ERROR(L::OrderBy(K::Missing(), kNoSelector), "null: source");
+    EXPECT_ERROR(L::OrderByDescending(source, kNoSelector), "null: keySelector");
+}
+
+TEST(Sorting, AgreesWithTheStandardSortAndSurvivesBadComparers) {
+    using Comparer = std::function<int(int, int)>;
+    std::mt19937 random(1);
+    const Comparer inconsistent[] = {[](int, int) { return -1; }, [](int, int) { return 1; },
+                                     [&](int, int) { return static_cast<int>(random() % 3) - 1; }};
+    for (const auto& [length, values] : {std::pair(0, 1u), {13, 100u}, {2000, 3u}, {2000, 100000u}}) {
+        const Ints list = L::Map(L::RangeList(0, length), [&, limit = values](int) { return int(random() % limit); });
+        const auto array = Array<int>::CopyOf(list.begin(), list.size());
+        Ints sorted = list;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(L::OrderBy(list, Twice), sorted);
+        EXPECT_TRUE(L::SequenceEqual(L::OrderBy(array, Twice), sorted));
+        for (const Comparer& comparer : inconsistent) {
+            EXPECT_EQ(L::OrderBy(L::OrderBy(list, Twice, comparer), Twice), sorted);
+        }
+        const auto nanIfOdd = [](int x) { return IsEven(x) ? x : std::nan(""); };
+        EXPECT_TRUE(L::SequenceEqual(L::Filter(L::OrderBy(array, nanIfOdd), IsEven), L::Filter(sorted, IsEven)));
+    }
+}
+
+// The comparer settles each key as late as it can, so that every pivot turns out to be a bad one.
+TEST(Sorting, StaysFastAgainstAnAdversary) {
+    constexpr int kLength = 3000;
+    Ints keys(kLength, kIntMax);
+    int settled = 0;
+    int candidate = 0;
+    int comparisons = 0;
+    const Ints sorted = L::OrderBy(L::RangeList(0, kLength), std::identity(), [&](int x, int y) {
+        ++comparisons;
+        if (keys[x] == kIntMax && keys[y] == kIntMax) {
+            keys[x == candidate ? x : y] = settled++;
+        }
+        candidate = keys[x] == kIntMax ? x : keys[y] == kIntMax ? y : candidate;
+        return keys[x] - keys[y];
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(sorted, {}, [&](int x) { return keys[x]; }));
+    EXPECT_LT(comparisons, 60 * kLength);
+}
+
+TEST(Generators, CountWithinTheInts) {
+    EXPECT_EQ(L::RangeArray(-5, 3), (Array{-5, -4, -3}));
+    EXPECT_EQ(L::RangeList(kIntMax, 1), Ints{kIntMax});
+    EXPECT_EQ(L::RangeList(kIntMin, 0), Ints());
+    EXPECT_EQ(L::RepeatArray(7, 2), (Array{7, 7}));
+    EXPECT_EQ(L::RepeatList(7, 2), (Ints{7, 7}));
+    EXPECT_ERROR(L::RangeArray(kIntMax, 2), "range: count");
+    EXPECT_ERROR(L::RangeList(0, -1), "range: count");
+    EXPECT_ERROR(L::RepeatArray(7, -1), kOverflow);
+    EXPECT_ERROR(L::RepeatList(7, -1), "range: count");
+}
+
+TEST(Arrays, AreComparedChunkedAndSliced) {
+    Array array{1, 2, 3, 4};
+    EXPECT_EQ(L::SequenceCompare(array, Array{9, 2, 0, 4}, std::minus()), (Array{-8, 0, 3, 0}));
+    EXPECT_EQ(L::SequenceCompare(array, Array{9, 2, 0, 4}), (Array{-1, 0, 1, 0}));
+    EXPECT_THROW(L::SequenceCompare(array, Array{1}), NotSupportedError);
+    EXPECT_ERROR(L::SequenceCompare(array, ArrayKind::Missing()), "null: second");
+    EXPECT_EQ(L::ChunkToArray(Ints{1, 2, 3}, 2), (Array<Array<int>>{{1, 2}, {3}}));
+
+    L::ReverseOrigin(SliceHelper::Slice(array, 1, 3));
+    EXPECT_EQ(array, (Array{1, 4, 3, 2}));
+    EXPECT_EQ(L::Sum(SliceHelper::Slice(array, 4, 0)), 0);
+    for (const auto& cut : {std::pair(3, 2), {-1, 1}, {0, -1}, {5, 0}, {kIntMax, kIntMax}}) {
+        EXPECT_ERROR(SliceHelper::Slice(array, cut.first, cut.second), "range: ");
+    }
+    EXPECT_ERROR(L::Sum(SliceHelper::Slice(ArrayKind::Missing(), 0, 0)), "null: source");
+    EXPECT_ERROR(SliceHelper::Slice(ArrayKind::Missing(), 0, 1), "range: ");
+}
+
+TEST(ChangingLists, AreReadAtTheirCurrentCount) {
+    Ints list{1};
+    const auto grow = [&](const int& x) {
+        if (x < 100) {
+            list.push_back(x + 1);
+        }
+        return x;
+    };
+    EXPECT_EQ(L::Sum(list, grow), 5050);
+    list = {98};
+    EXPECT_EQ(L::Map(list, grow), (Ints{98, 99, 100}));
+}
+
+TEST(ChangingLists, CauseNoStaleRead) {
+    using Texts = std::vector<std::string>;
+    const std::string text(40, 'x');
+    Texts list;
+    const auto refilled = [&]() -> Texts& { return list = Texts(3, text); };
+    const auto wipe = [&](const std::string& element, const auto&...) {
+        list = Texts();
+        return element == text;
+    };
+    const auto wipeAndKeep = [&](const std::string& element) { return wipe(element), element; };
+    const auto wipeAndReject = [&](const std::string& element) { return !wipe(element); };
+
+    EXPECT_EQ(L::Count(refilled(), wipe), 1);
+    EXPECT_EQ(L::Map(refilled(), wipe), std::vector{true});
+    EXPECT_EQ(L::Filter(refilled(), wipe), Texts{text});
+    EXPECT_EQ(L::TakeWhile(refilled(), wipe), Texts{text});
+    EXPECT_EQ(L::SkipWhile(refilled(), wipe), Texts());
+    EXPECT_EQ(L::Last(refilled(), wipe), text);
+    EXPECT_EQ(L::LastOrDefault(refilled(), wipeAndReject), "");
+    EXPECT_EQ(L::Single(refilled(), wipe), text);
+    EXPECT_EQ(L::Max(refilled(), wipeAndKeep), text);
+    EXPECT_EQ(L::ZipF(refilled(), Texts(2), wipe).size(), 1u);
+    EXPECT_FALSE(L::SequenceEqual(refilled(), Texts(3), wipe));
+    EXPECT_ERROR(L::Average(refilled(), [&](const std::string& element) { return int{wipe(element)}; }), kNoElements);
+    L::MapOrigin(refilled(), wipeAndKeep);
+    EXPECT_TRUE(list.empty());
+}
+
+}
+}

@@ -1,0 +1,207 @@
+#include "tests/query/QueryTesting.h"
+
+namespace Mora::Linq::Testing {
+namespace {
+
+using Text = std::optional<std::string>;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+
+template <class K>
+class ScalarQueries : public ::testing::Test {};
+TYPED_TEST_SUITE(ScalarQueries, Kinds);
+
+TYPED_TEST(ScalarQueries, Sums) {
+    using K = TypeParam;
+    EXPECT_EQ(L::Sum(K::Of({})), 0);
+    EXPECT_EQ(L::Sum(K::Of({-1, kIntMax, 1})), kIntMax);
+    EXPECT_ERROR(L::Sum(K::Of({kIntMax, 1, -1})), kOverflow);
+    EXPECT_ERROR(L::Sum(K::Of({-kLongMax, -kLongMax})), kOverflow);
+    EXPECT_EQ(L::Sum(K::Of({16777216.f, 1.f, 1.f})), 16777218.f);
+    EXPECT_EQ(L::Sum(K::Of({1e308, 1e308})), kInfinity);
+    EXPECT_FALSE(std::signbit(L::Sum(K::Of({-0.0}))));
+    EXPECT_EQ(L::Sum(K::Of({1, 2}), [](int x) { return Decimal(x) / 4; }).ToString(), "0.75");
+    EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven), 6);
+    EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven, Twice), 12);
+
+    EXPECT_ERROR(L::Sum(K::Missing(), kNoSelector), "null: source");
+    EXPECT_ERROR(L::Sum(K::Of({}), kNoSelector), "null: selector");
+    EXPECT_ERROR(L::FilterSum(K::Of({}), kNoPredicate, kNoSelector), "null: predicate");
+}
+
+TYPED_TEST(ScalarQueries, Averages) {
+    using K = TypeParam;
+    EXPECT_EQ(L::Average(K::Of({1, 2})), 1.5);
+    EXPECT_EQ(L::Average(K::Of({kIntMax, kIntMax})), kIntMax);
+    EXPECT_EQ(L::Average(K::Of({3e38f, 3e38f})), 3e38f);
+    EXPECT_EQ(L::Average(K::Of({1, 0, 1}), [](int x) { return Decimal(x); }).ToString(),
+              "0.6666666666666666666666666667");
+
+    EXPECT_ERROR(L::Average(K::Of({kLongMax, kLongMax})), kOverflow);
+    EXPECT_ERROR(L::Average(K::Missing(), kNoSelector), "null: source");
+    EXPECT_ERROR(L::Average(K::Of({}), kNoSelector), kNoElements);
+    EXPECT_ERROR(L::Average(K::Of({1}), kNoSelector), "null: selector");
+}
+
+TYPED_TEST(ScalarQueries, ExtremesOfNumbers) {
+    using K = TypeParam;
+    const struct {
+        double a, b, c, max, min;
+    } cases[] = {
+        {2, 9, -4, 9, -4},
+        {kNaN, 1, kNaN, 1, kNaN},
+        {1, kNaN, 0, 1, kNaN},
+        {kNaN, kNaN, kNaN, kNaN, kNaN},
+        {kInfinity, kInfinity, kInfinity, kInfinity, kInfinity},
+        {kInfinity, 5, -kInfinity, kInfinity, -kInfinity},
+        {-0.0, 0.0, 0.0, -0.0, -0.0},
+    };
+    for (const auto& [a, b, c, max, min] : cases) {
+        // As texts, which tell the zeros apart and match NaN.
+        EXPECT_EQ(std::to_string(L::Max(K::Of({a, b, c}))), std::to_string(max));
+        EXPECT_EQ(std::to_string(L::Min(K::Of({a, b, c}))), std::to_string(min));
+    }
+    int calls = 0;
+    L::Min(K::Of({1.0, kNaN, 0.0}), [&](double x) { return ++calls, x; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(L::Max(K::Of({kIntMin})), kIntMin);
+    EXPECT_EQ(L::Min(K::Of({3, 1, 2}), Twice), 2);
+    EXPECT_EQ(L::Max(K::Of({Decimal::Parse("1.0"), Decimal::Parse("1.00")})).ToString(), "1.0");
+
+    EXPECT_ERROR(L::Max(K::Missing(), kNoSelector), "null: source");
+    EXPECT_ERROR(L::Max(K::Of({}), kNoSelector), kNoElements);
+    EXPECT_ERROR(L::Min(K::Of({1}), kNoSelector), "null: selector");
+}
+
+TYPED_TEST(ScalarQueries, ExtremesByTheDefaultComparer) {
+    using K = TypeParam;
+    EXPECT_EQ(L::Max(K::Of({Text(), Text("b"), Text("a")})), "b");
+    EXPECT_EQ(L::Min(K::Of({Text(), Text("b"), Text("a")})), Text());
+    EXPECT_EQ(L::Min(K::Of({Text("b"), Text(), Text("a")})), "a");
+
+    const char first[] = "a";
+    const char second[] = "a";
+    const char* const texts[] = {"b", nullptr, first, second};
+    EXPECT_EQ(L::Min(K::Of({0, 1, 2, 3}), [&](int i) { return texts[i]; }), first);
+
+    std::string (*selector)(int) = nullptr;
+    EXPECT_ERROR(L::Max(K::Of({}), selector), "null: selector");
+    selector = [](int x) { return std::to_string(x); };
+    EXPECT_ERROR(L::Max(K::Of({}), selector), kNoElements);
+}
+
+TYPED_TEST(ScalarQueries, CountingAndMembership) {
+    using K = TypeParam;
+    EXPECT_EQ(L::Count(K::Of({2, 3, 4}), IsEven), 2);
+    EXPECT_EQ(L::Count(K::Of({}), IsEven), 0);
+    EXPECT_TRUE(L::Any(K::Of({0})));
+    EXPECT_FALSE(L::Any(K::Of({})));
+    EXPECT_FALSE(L::Any(K::Of({1, 3}), IsEven));
+    EXPECT_TRUE(L::AllF(K::Of({}), Never));
+
+    Spy spy{IsEven};
+    EXPECT_TRUE(L::Any(K::Of({3, 4, 5}), spy));
+    EXPECT_FALSE(L::AllF(K::Of({6, 7, 8}), spy));
+    EXPECT_EQ(spy.seen, (Ints{3, 4, 6, 7}));
+
+    EXPECT_TRUE(L::Contains(K::Of({Text("a"), Text()}), Text()));
+    EXPECT_FALSE(L::Contains(K::Of({Text("a")}), Text()));
+    std::function<bool(int, int)> equality;
+    EXPECT_TRUE(L::Contains(K::Of({1, 2}), 2, equality));
+    equality = [](int element, int value) { return element == 2 * value; };
+    EXPECT_TRUE(L::Contains(K::Of({1, 6}), 3, equality));
+
+    EXPECT_ERROR(L::Count(K::Missing(), kNoPredicate), "null: source");
+    EXPECT_ERROR(L::Count(K::Of({}), std::function<bool(int)>()), "null: predicate");
+    EXPECT_ERROR(L::AllF(K::Of({}), kNoPredicate), "null: predicate");
+    EXPECT_ERROR(L::Contains(K::Missing(), 1), "null: source");
+    EXPECT_THROW(L::Count(K::Of({1}), [](int) -> bool { throw std::bad_cast(); }), std::bad_cast);
+}
+
+TYPED_TEST(ScalarQueries, SequenceEqual) {
+    using K = TypeParam;
+    const auto source = K::Of({1, 2});
+    const auto differ = [](int, int) { return false; };
+    EXPECT_TRUE(L::SequenceEqual(source, Ints{1, 2}));
+    EXPECT_FALSE(L::SequenceEqual(source, Ints{1, 3}));
+    EXPECT_FALSE(L::SequenceEqual(Ints{1, 2, 3}, source));
+    EXPECT_TRUE(L::SequenceEqual(source, source, differ));
+    EXPECT_FALSE(L::SequenceEqual(source, K::Of({1, 2}), differ));
+    EXPECT_ERROR(L::SequenceEqual(K::Missing(), K::Missing()), "null: first");
+    EXPECT_ERROR(L::SequenceEqual(source, K::Missing()), "null: second");
+}
+
+TYPED_TEST(ScalarQueries, ElementAccess) {
+    using K = TypeParam;
+    const std::string noMatch = "invalid: Sequence contains no matching element";
+    const std::string many = "invalid: Source sequence contains more than one element.";
+    const std::string manyMatches = "invalid: Sequence contains more than one matching element";
+    using Answers = std::vector<std::string>;
+    const auto answers = [](const auto& source, auto... predicate) {
+        Answers all;
+        const auto note = [&](const std::function<int()>& query) {
+            const std::string error = DescribeError(query);
+            all.push_back(error == "no error" ? std::to_string(query()) : error);
+        };
+        note([&] { return L::First(source, predicate...); });
+        note([&] { return L::FirstOrDefault(source, predicate...); });
+        note([&] { return L::Last(source, predicate...); });
+        note([&] { return L::LastOrDefault(source, predicate...); });
+        note([&] { return L::Single(source, predicate...); });
+        note([&] { return L::SingleOrDefault(source, predicate...); });
+        return all;
+    };
+    EXPECT_EQ(answers(K::Of({})), (Answers{kNoElements, "0", kNoElements, "0", kNoElements, "0"}));
+    EXPECT_EQ(answers(K::Of({5})), Answers(6, "5"));
+    EXPECT_EQ(answers(K::Of({5, 6})), (Answers{"5", "5", "6", "6", many, many}));
+    EXPECT_EQ(answers(K::Of({1, 3}), IsEven), (Answers{noMatch, "0", noMatch, "0", noMatch, "0"}));
+    EXPECT_EQ(answers(K::Of({1, 2, 3}), IsEven), Answers(6, "2"));
+    EXPECT_EQ(answers(K::Of({1, 2, 4, 5}), IsEven), (Answers{"2", "2", "4", "4", manyMatches, manyMatches}));
+    EXPECT_EQ(answers(K::Of({}), kNoPredicate), Answers(6, "null: predicate"));
+    EXPECT_EQ(answers(K::Missing(), kNoPredicate), Answers(6, "null: source"));
+
+    Spy spy{IsEven};
+    L::Last(K::Of({1, 2, 3}), spy);
+    EXPECT_EQ(spy.seen, (Ints{3, 2}));
+}
+
+TYPED_TEST(ScalarQueries, Folds) {
+    using K = TypeParam;
+    const auto append = [](int number, int digit) { return number * 10 + digit; };
+    const auto spell = [](std::string text, int digit) { return std::move(text) + std::to_string(digit); };
+    EXPECT_EQ(L::Reduce(K::Of({1, 2, 3}), append), 123);
+    EXPECT_EQ(L::Reduce(K::Of({1, 2}), std::string("#"), spell), "#12");
+    EXPECT_EQ(L::Reduce(K::Of({}), 10, Plus, Twice), 20);
+    EXPECT_EQ(L::FilterReduce(K::Of({1, 2, 3, 4}), IsEven, std::multiplies()), 8);
+    EXPECT_EQ(L::FilterReduce(K::Of({1, 2}), Never, Plus), 0);
+    EXPECT_EQ(L::FilterReduce(
+                  K::Of({2, 4, 6, 8}), [](int, int i) { return i % 2 == 1; }, append),
+              48);
+    EXPECT_EQ(L::FilterReduce(K::Of({1, 2, 4}), IsEven, 100, Plus, Twice), 212);
+
+    EXPECT_ERROR(L::Reduce(K::Missing(), kNoFunc), "null: source");
+    EXPECT_ERROR(L::Reduce(K::Of({}), kNoFunc), "null: func");
+    EXPECT_ERROR(L::Reduce(K::Of({}), Plus), kNoElements);
+    EXPECT_ERROR(L::Reduce(K::Of({}), 0, Plus, kNoSelector), "null: resultSelector");
+    EXPECT_ERROR(L::FilterReduce(K::Of({}), kNoPredicate, kNoFunc), "null: predicate");
+    EXPECT_ERROR(L::FilterReduce(K::Of({}), kNoPredicate, 0, kNoFunc), "null: func");
+}
+
+TEST(NativeSources, NeedNoWrapping) {
+    struct Bot {
+        bool alive;
+    };
+    const Bot bots[] = {{true}, {false}};
+    std::vector<std::unique_ptr<Bot>> owned;
+    owned.push_back(std::make_unique<Bot>(true));
+    EXPECT_EQ(L::Count(bots, &Bot::alive), 1);
+    EXPECT_EQ(L::Count(owned, &Bot::alive), 1);
+    EXPECT_EQ(L::Sum(std::array{1, 2}), 3);
+    EXPECT_EQ(L::Sum(std::make_shared<Ints>(3, 2)), 6);
+    EXPECT_TRUE(L::Last(std::vector{false, true}, std::identity()));
+}
+
+}
+}

@@ -17,9 +17,15 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return fs::path(file) += suffix;
 }
 
-/// SQLite takes some very short files for empty ones, and would write over them.
-bool IsStump(const fs::path& file) {
-    return fs::is_regular_file(file) && !fs::is_empty(file) && fs::file_size(file) < kSmallestPage;
+std::uintmax_t SizeOf(const fs::path& file) {
+    return fs::is_regular_file(file) ? fs::file_size(file) : 0;
+}
+
+/// Whether it ends inside a page with no log to complete it from. SQLite itself reads the missing bytes as zeros, and
+/// takes a very short file for an empty one.
+bool IsCutShort(const fs::path& file) {
+    const bool hasLog = SizeOf(WithSuffix(file, "-wal")) > 0 || SizeOf(WithSuffix(file, "-journal")) > 0;
+    return SizeOf(file) % kSmallestPage != 0 && !hasLog;
 }
 
 }
@@ -76,7 +82,7 @@ void SaveFile::Write(Table table, std::string_view key, std::string text) {
 }
 
 void SaveFile::Open() {
-    if (IsStump(_path)) {
+    if (IsCutShort(_path)) {
         throw DatabaseError(Cause::Damaged, "it is cut short");
     }
     auto database = std::make_unique<Database>(_path);
@@ -91,7 +97,7 @@ void SaveFile::Open() {
 }
 
 void SaveFile::ReadAll(Database& database) {
-    // A file cut in the middle of a page reads as nulls, with no error.
+    // A damaged page can read as nulls, with no error.
     if (database.Run("PRAGMA quick_check(1)").at(0).at(0) != "ok") {
         throw DatabaseError(Cause::Damaged, "it fails the integrity check");
     }

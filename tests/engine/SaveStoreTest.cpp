@@ -1,0 +1,142 @@
+#include "engine/storage/SaveStore.h"
+
+#include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/AppTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class SaveStoreTest : public AppTest {
+protected:
+    /// Runs `work` in a process of its own, with its own launch. Answers the wait status: 0 when `work` answered true.
+    int InAnotherProcess(const std::function<bool()>& work) {
+        app.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            Relaunch();
+            _exit(work() ? 0 : 1);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        Relaunch();
+        return status;
+    }
+
+    const fs::path file = data.Path() / "save.db";
+};
+
+TEST_F(SaveStoreTest, ValuesSurviveALaunchAsJsonRows) {
+    SaveStore::Set("flag", true);
+    SaveStore::Set("it's", "a \"text\"");
+    SaveStore::Set("part", 0.2f);
+    SaveStore::Set("record", Json::Object({{"n", 7}}));
+    Preferences::SetInt("flag", -3);
+    Relaunch();
+
+    EXPECT_TRUE(SaveStore::Get("flag", false));
+    EXPECT_EQ(SaveStore::Get<std::string>("it's", ""), "a \"text\"");
+    EXPECT_EQ(SaveStore::Get("part", 0.0f), 0.2f);
+    EXPECT_EQ(Preferences::GetInt("flag"), -3);
+    EXPECT_EQ(Preferences::GetInt("part", 1), 1);
+    EXPECT_FALSE(SaveStore::Has("other"));
+    EXPECT_EQ(Database(file).Run("SELECT value FROM save WHERE key = 'record'").at(0).at(0), R"({"n":7})");
+}
+
+TEST_F(SaveStoreTest, AValueOfAnotherTypeReadsAsItsDefault) {
+    for (const char* text : {"\"5\"", "true", "1.5", "4294967296", "null", "[1]", "{oops", ""}) {
+        SaveStore::SetRaw("count", text);
+        EXPECT_EQ(SaveStore::Get("count", 9), 9) << text;
+    }
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    SaveStore::Set("coins", 5);
+    app.reset();
+    const std::string whole = ReadFile(file);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"save.db.damaged", std::string(4096, 'x')},
+        {"save.db.damaged-2", whole.substr(0, 4096) + std::string(whole.size() - 4096, 'x')},
+        {"save.db.damaged-3", whole.substr(0, whole.size() - 100)},
+        {"save.db.damaged-4", "S"},
+    };
+    for (const auto& [aside, bytes] : cases) {
+        app.reset();
+        std::ofstream(file, std::ios::binary) << bytes;
+        Relaunch();
+        EXPECT_FALSE(SaveStore::Has("coins")) << aside;
+        SaveStore::Set("coins", 6);
+        Relaunch();
+        EXPECT_EQ(SaveStore::Get("coins", 0), 6) << aside;
+    }
+    for (const auto& [aside, bytes] : cases) {
+        EXPECT_TRUE(ReadFile(data.Path() / aside) == bytes) << aside;
+    }
+    EXPECT_EQ(log.Count("starts fresh"), std::ssize(cases));
+}
+
+TEST_F(SaveStoreTest, ALockedFileIsReadButLeftAlone) {
+    SaveStore::Set("coins", 5);
+    Relaunch();
+    {
+        Database other(file);
+        other.Run("BEGIN IMMEDIATE");
+        EXPECT_EQ(SaveStore::Get("coins", 0), 5);
+        SaveStore::Set("coins", 6);
+    }
+    SaveStore::Set("skin", true);
+    EXPECT_EQ(SaveStore::Get("coins", 0), 6);
+    EXPECT_EQ(log.Count("Cannot save"), 1);
+
+    Relaunch();
+    EXPECT_EQ(SaveStore::Get("coins", 0), 5);
+    EXPECT_FALSE(SaveStore::Has("skin"));
+}
+
+TEST_F(SaveStoreTest, AnUnwritableLocationPlaysFromMemory) {
+    std::ofstream(data.Path() / "plain") << "a file";
+    app.reset();
+    app.emplace(App::Setup{.dataDirectory = data.Path() / "plain" / "below"});
+    SaveStore::Set("coins", 6);
+    EXPECT_EQ(SaveStore::Get("coins", 0), 6);
+    EXPECT_EQ(log.Count("Cannot save"), 1);
+}
+
+TEST_F(SaveStoreTest, AFullDiskKeepsTheOldProgressAndPlaysFromMemory) {
+    SaveStore::Set("coins", 5);
+    const int status = InAnotherProcess([this] {
+        const rlimit noRoom{0, 0};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        SaveStore::Set("coins", SaveStore::Get("coins", 0) + 1);
+        return SaveStore::Get("coins", 0) == 6 && log.Count("Cannot save") == 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(SaveStore::Get("coins", 0), 5);
+}
+
+TEST_F(SaveStoreTest, AKilledProcessLosesNoWriteThatReturned) {
+    const int status = InAnotherProcess([] {
+        for (int coins = 1; coins <= 1500; ++coins) {
+            SaveStore::Set("coins", coins);
+        }
+        return std::raise(SIGKILL) == 0;
+    });
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(SaveStore::Get("coins", 0), 1500);
+}
+
+}

@@ -21,6 +21,8 @@ public:
         float radius = 0.4f;
         /// Whether it turns its entity to face the way it goes.
         bool updateRotation = true;
+        /// Whether it swerves round other agents; if not, it only jostles them. Off for one that a player steers.
+        bool avoidOthers = true;
     };
     NavAgent();
     explicit NavAgent(const Setup& setup);

@@ -60,7 +60,6 @@ protected:
     Collider(Geometry geometry, Vec3 center, bool trigger, float friction);
 
 private:
-    void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -19,6 +19,7 @@ struct Contact {
 ///
 /// - A contact is between solid colliders of which at least one has a dynamic body.
 /// - A trigger meets any collider, another trigger too, unless both are scenery that has never moved. Both hear of it.
+/// - Triggers are swept along what the simulation moves, so nothing that flies by its velocity slips through one.
 /// - After each physics step come the exits, then the enters in the order in which they happened, then the stays.
 /// - A pair's event reaches both sides whatever the first handler does. The later events of a collider that has been
 ///   switched off are dropped, so a projectile that ends at its first hit has no second.

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class btRigidBody;
+
 namespace Simulation {
 class Body;
 }
@@ -62,6 +64,8 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Null unless it is dynamic.
+    btRigidBody* Awake();
 
     Setup _setup;
     std::unique_ptr<Simulation::Body> _body;

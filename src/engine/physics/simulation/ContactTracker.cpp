@@ -123,12 +123,9 @@ void ContactTracker::Announce(const Pair& pair) {
 
 void ContactTracker::Tell(ContactListener& listener, const Pair& pair, const Contact& contact) {
     switch (pair.change) {
-    case Change::Exit:
-        return pair.trigger ? listener.OnTriggerExit(contact.other) : listener.OnContactExit(contact);
-    case Change::Enter:
-        return pair.trigger ? listener.OnTriggerEnter(contact.other) : listener.OnContactEnter(contact);
-    case Change::Stay:
-        return listener.OnContactStay(contact);
+    case Change::Exit: return pair.trigger ? listener.OnTriggerExit(contact.other) : listener.OnContactExit(contact);
+    case Change::Enter: return pair.trigger ? listener.OnTriggerEnter(contact.other) : listener.OnContactEnter(contact);
+    case Change::Stay: return listener.OnContactStay(contact);
     }
 }
 

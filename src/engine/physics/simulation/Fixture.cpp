@@ -18,7 +18,6 @@ Fixture::~Fixture() {
 void Fixture::Enter() {
     _serial = _world.Add(*this);
     _enteredAtStep = _world.StepCount();
-    _hasMoved = false;
     Invalidate();
 }
 

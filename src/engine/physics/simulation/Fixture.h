@@ -35,7 +35,7 @@ public:
     std::uint64_t Serial() const { return _serial; }
     Body* GetBody() const { return _body; }
     bool IsDynamic() const;
-    /// False for scenery that has stood still since its first step.
+    /// False for scenery that has never moved, its placing before its first step aside.
     bool IsMobile() const { return _body || _hasMoved; }
     /// How far the simulation moved it in the last step.
     Vec3 Motion() const;

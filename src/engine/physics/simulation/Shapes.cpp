@@ -67,7 +67,7 @@ ScaledShape Make(const Collider::Capsule& capsule, Vec3 scale) {
 ScaledShape Make(const Collider::Hull& hull, Vec3 scale) {
     auto shape = std::make_unique<btConvexHullShape>();
     shape->setMargin(kHullPadding);
-    for (const Vec3 point : hull.points) {
+    for (const Vec3& point : hull.points) {
         shape->addPoint(ToBullet(point * scale), false);
     }
     shape->recalcLocalAabb();

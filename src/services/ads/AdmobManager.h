@@ -23,9 +23,9 @@ public:
     bool CanShowInterstitial() const;
     /// `callBackClose` runs once: when the back-fill closes or fails to open, or at once when it cannot be shown.
     /// A spent ad is replaced only by the request that finds it so.
-    void ShowInterstitial(Action callBackClose);
+    void ShowInterstitial(const Action& callBackClose);
     /// The back-fill in place of a rewarded video: `onWatched` runs only if it was seen. Does nothing without an ad.
-    void ShowInterstitialForReward(Action onWatched);
+    void ShowInterstitialForReward(const Action& onWatched);
     /// Whether it could be shown.
     bool ShowInterstitialImage();
 
@@ -41,8 +41,7 @@ private:
     void LoadInterstitial();
     void LoadInterstitialImage();
     void Load(AdPtr& slot, EnumRemoteVarible adUnit, std::string_view name);
-    void ShowBackFill(Action onClosed, Action onOpenFailed);
-    void EndBackFill(const Action& outcome);
+    void ShowBackFill(const Action& onClosed, const Action& onOpenFailed);
 
     void OnBannerLoaded();
     void OnBannerLoadFailed();
@@ -51,7 +50,6 @@ private:
 
     Ref<AdmobBannerLoader> _bannerCollapsible;
     AdPtr _interstitialAd, _interstitialImageAd;
-    Action _callBackCloseInters, _callBackOpenFailed;
     bool _isInitialized = false;
     bool _isBannerShowing = false;   ///< asked for
     bool _isCollapsibleShow = false; ///< on screen

@@ -18,6 +18,10 @@ constexpr TypeAds operator|(TypeAds a, TypeAds b) {
 /// mediation network, falls back to AdMob, and reports the funnel. For banners, screens ask `Advertising`.
 class AdsManager final : public Singleton<AdsManager> {
 public:
+    /// Raised when the player is back after long enough for an app-open ad. The loading overlay answers it with
+    /// `ShowLoadingPauseApp`.
+    static inline Signal<> OnReturnToApp;
+
     /// What stands in when the mediation network has no ad ready.
     struct Fallbacks {
         bool isUseAdmobIntersBackFill = false;
@@ -44,7 +48,7 @@ public:
 
     /// `actionDone` runs exactly once: when the ad is clicked or closed or fails, or inside this call when none shows.
     void ShowInterstitial(Action actionDone, std::string placement, bool ignoreCapping = false);
-    /// `callBack` runs only when the reward is earned. When there is no ad, nothing happens at all.
+    /// `callBack` runs only when the reward is earned. Without an ad, or while a video is under way, nothing happens.
     void ShowRewarded(Action callBack, std::string placement);
     /// The app-open ad, if one is loaded; after the first time, only when its capping time has passed.
     void ShowAOA(bool isFirstTime);
@@ -108,14 +112,17 @@ private:
 
     Setup _setup;
     Action _callBackReward;
+    bool _isRewardedUnderWay = false;
     /// Has a value while an interstitial is under way, even when its caller is gone.
     std::optional<Action> _callBackInters;
     std::string _intersPlacement, _rewardPlacement;
     int _interstitialRetryAttempt = 0, _rewardedRetryAttempt = 0;
     double _timeCloseAds = 0, _timeShowAds = 0; ///< real time
     Time::Date _timeStartPause{}, _timeCloseAOA{};
+    /// Withdrawn while a mediated ad is under way: the pause that it causes is no absence of the player.
     bool _isCanShowAOAWhenBackToGame = false;
     bool _isMrecLoaded = false, _isMrecShow = false;
+    Vec2 _mrecPosition{0}; ///< as last asked for, in density-independent units
     float _adsDuration = 0;
     AdLocation _location = AdLocation::Loading;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/Singleton.h"
+#include "platform/Completion.h"
 
 namespace Orvex::GoogleMobileAds {
 
@@ -24,7 +25,7 @@ private:
     enum class Stage { NotStarted, Starting, Started };
 
     void OnStart() override;
-    void GatherConsent();
+    void OnConsentGathered(const ErrorMessage& error);
 
     Ref<GoogleMobileAdsConsentController> _consentController;
     bool _isDidResumeGame = false;

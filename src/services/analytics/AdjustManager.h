@@ -7,6 +7,8 @@
 /// ads in panels.
 class AdjustManager final : public Singleton<AdjustManager> {
 public:
+    AdjustManager() : Singleton(ServiceScope::Kept) {}
+
     /// Both are stored. Until it has been decided the player counts as paid.
     static bool IsUserOrganic();
     static bool IsCheckedUserOrganic();

@@ -1,0 +1,33 @@
+#include "services/ads/AboveBanners.h"
+
+#include "engine/ui/RectTransform.h"
+#include "services/ads/BannerSpace.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Canvas units a second.
+constexpr float kSinkSpeed = 2500;
+
+}
+
+void AboveBanners::OnEnable() {
+    SetInset(BannerSpace::Covered());
+}
+
+void AboveBanners::OnLateFrame() {
+    // Up at once, because an ad appears at once; down smoothly, so that the eye can follow.
+    const float inset = std::max(BannerSpace::Covered(), _inset - kSinkSpeed * Time::RealDelta());
+    if (inset != _inset) {
+        SetInset(inset);
+    }
+}
+
+void AboveBanners::SetInset(float inset) {
+    _inset = inset;
+    RectTransform::Setup layout = RectTransform::Stretched();
+    layout.position = {0, inset / 2};
+    layout.size = {0, -inset};
+    RectTransform::Of(GetEntity()).Place(layout);
+}

@@ -62,11 +62,15 @@ private:
     void Follow();
     void Join(NavMesh& mesh);
     void Leave();
+    void Plan();
+    void Move();
+    bool IsThere() const;
     bool IsStuck();
 
     Setup _setup;
     std::optional<Vec3> _destination;
     bool _pathPending = false;
+    bool _planned = false; ///< the crowd is leading it to `_destination`
     bool _stopped = false;
     float _remaining = 0;
     Vec3 _velocity;
@@ -74,6 +78,7 @@ private:
     Ref<NavMesh> _mesh; ///< empty while it is not in a crowd
     int _member = 0;
     Vec3 _place; ///< where it last left its entity
+    Vec3 _progressTowards;
     float _leastRemaining = 0;
     float _stalledFor = 0;
 };

@@ -29,7 +29,7 @@ public:
     /// The nearest walkable point, if there is one within `maxDistance`.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 
-    /// For the navigation system. Throws when there is nothing to walk on.
+    /// For the navigation system. When there is nothing to walk on, it disables itself and throws.
     Navigation::Crowd& Crowd();
 
 private:

@@ -11,8 +11,8 @@ namespace {
 
 /// For each unit of mass. Thin limbs and links that spin more easily than this shake their joints apart.
 constexpr float kLeastInertia = 0.02f;
-constexpr float kSleepSpeed = 0.1f;
-constexpr float kSleepSpin = Radians(30);
+constexpr float kSleepSpeed = 0.2f;
+constexpr float kSleepSpin = Radians(90);
 
 btVector3 Freedom(Axes frozen) {
     return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};

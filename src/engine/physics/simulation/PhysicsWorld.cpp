@@ -27,6 +27,9 @@ PhysicsWorld::PhysicsWorld() {
     btContactSolverInfo& solving = _dynamics.getSolverInfo();
     solving.m_erp2 = 1;
     solving.m_splitImpulsePenetrationThreshold = 0;
+    // Bodies rest this deep in the floor. Exactly on it, Bullet would drop the contact of a compound shape now and
+    // then.
+    solving.m_linearSlop = 5e-4f;
     // The share of a joint's error that one step mends.
     solving.m_erp = 0.5f;
 }

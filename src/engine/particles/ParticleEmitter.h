@@ -87,7 +87,7 @@ public:
 
     explicit ParticleEmitter(Setup setup);
 
-    /// Starts a round afresh, with its burst. Particles in flight stay.
+    /// Starts a round afresh; its burst comes after this frame's steps. Particles in flight stay.
     void Play();
     /// Emits no more. Particles in flight live on.
     void Stop() { _emitting = false; }
@@ -129,6 +129,7 @@ private:
     float Draw(Between range) { return _random.Range(range.min, range.max); }
     /// The entity's scale as it bears on the particles' own space.
     float SimulationScale() const;
+    Color ColorOf(const Particle& particle) const;
     void SubmitSprites(RenderQueue& queue, const Mat4& toWorld) const;
     void SubmitMeshes(RenderQueue& queue, const Mat4& toWorld) const;
 

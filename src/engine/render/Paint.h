@@ -4,7 +4,7 @@
 
 /// How `MeshBuilder` colours a shape. A plain `Color` is one.
 struct Paint {
-    /// At the lowest and the highest point of the shape, along its own y.
+    /// At the lowest and the highest point of the shape, along its own y; on a flat shape, along its z.
     Color bottom, top;
     float glow = 0;
 

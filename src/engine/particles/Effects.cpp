@@ -1,0 +1,18 @@
+#include "engine/particles/Effects.h"
+
+#include "engine/App.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/TrailRenderer.h"
+
+void Effects::Run(Phase phase) {
+    if (phase != Phase::Effects) {
+        return;
+    }
+    const auto advance = [](auto& effect) {
+        if (effect.IsActiveAndEnabled() && !App::Suspends(effect)) {
+            effect.Advance();
+        }
+    };
+    emitters.ForEach(advance);
+    trails.ForEach(advance);
+}

@@ -1,0 +1,108 @@
+#include "engine/render/GlContext.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int kSamples = 4;
+
+[[noreturn]] void ThrowNoGl() {
+    throw GraphicsError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
+}
+
+GlContext::~GlContext() {
+    Close();
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void GlContext::StartVideo(const char* driver) {
+    if (driver) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw GraphicsError(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+    }
+    _videoStarted = true;
+}
+
+bool GlContext::Open(const std::string& title, Vec2 size, unsigned windowFlags, int samples) {
+    Close();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                               RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | windowFlags);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    return _context != nullptr;
+}
+
+void GlContext::Close() {
+    if (_context) {
+        SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    }
+    if (_window) {
+        SDL_DestroyWindow(std::exchange(_window, nullptr));
+    }
+}
+
+GlWindow::GlWindow(const std::string& title, Vec2 size) {
+    StartVideo(nullptr);
+    // With no display SDL falls back, silently, to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted)) {
+        throw GraphicsError("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+    }
+
+    const auto open = [&](int samples) {
+        return Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, samples);
+    };
+    // Only a context can tell what draws, and multisampling is too slow in software.
+    if (!open(0) || (!IsSoftwareRenderer() && !open(kSamples) && !open(0))) {
+        ThrowNoGl();
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(Window());
+}
+
+Vec2 GlWindow::DrawableSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(Window(), &width, &height);
+    return {width, height};
+}
+
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(Window());
+}
+
+OffscreenGl::OffscreenGl(Vec2 size) {
+    // Nobody polls events here, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo("offscreen");
+    if (!Open("", size, 0, 0)) {
+        ThrowNoGl();
+    }
+}

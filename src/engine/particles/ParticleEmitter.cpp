@@ -21,14 +21,10 @@ Launch DrawLaunch(const ParticleEmitter::Setup& setup, RandomStream& random) {
     const float tilt = Radians(setup.spread) * std::sqrt(random.Value());
     const Vec3 upwards = kUp * std::cos(tilt) + out * std::sin(tilt);
     switch (setup.shape) {
-    case EmitShape::Cone:
-        return {out * (setup.radius * std::sqrt(random.Value())), upwards};
-    case EmitShape::Ring:
-        return {out * setup.radius, out * std::cos(tilt) + kUp * std::sin(tilt)};
-    case EmitShape::Box:
-        return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * setup.box, upwards};
-    case EmitShape::Sphere:
-        break;
+    case EmitShape::Cone: return {out * (setup.radius * std::sqrt(random.Value())), upwards};
+    case EmitShape::Ring: return {out * setup.radius, out * std::cos(tilt) + kUp * std::sin(tilt)};
+    case EmitShape::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * setup.box, upwards};
+    case EmitShape::Sphere: break;
     }
     const Vec3 direction = random.OnUnitSphere();
     return {direction * (setup.radius * std::cbrt(random.Value())), direction};

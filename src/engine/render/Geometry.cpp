@@ -54,11 +54,11 @@ void Tidy(std::vector<Vec2>& outline) {
 template <class Place>
 void Fill(Geometry& shape, const std::vector<Vec2>& outline, Vec3 normal, Place place) {
     Rect extent{outline[0], outline[0]};
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
     }
     const auto first = static_cast<std::uint32_t>(shape.vertices.size());
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         shape.vertices.push_back({place(point), normal, (point - extent.min) / glm::max(extent.Size(), 1e-6f)});
     }
 
@@ -102,10 +102,10 @@ float LargestScale(const Mat4& matrix) {
 
 Geometry Geometry::Box(Vec3 size) {
     Geometry shape;
-    for (const Vec3 normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+    for (const Vec3& normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
         const Vec3 up = normal.y == 0 ? kUp : kForward;
         const Vec3 right = glm::cross(normal, up);
-        for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
             shape.vertices.push_back({(normal * 0.5f + right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size, normal, uv});
         }
         shape.JoinGrid(2, 2);

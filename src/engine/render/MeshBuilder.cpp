@@ -24,7 +24,7 @@ Mat4 Spanning(Vec3 from, Vec3 to) {
 Geometry TaperShape(float bottomRadius, float topRadius, float height, int sides) {
     const float y = height / 2;
     const Vec2 slope = Normalized(Vec2{height, bottomRadius - topRadius});
-    const Profile profile{{{0, -y}, {0, -1}},     {{bottomRadius, -y}, {0, -1}}, {{bottomRadius, -y}, slope},
+    const Profile profile{{{0, -y}, {0, -1}},      {{bottomRadius, -y}, {0, -1}}, {{bottomRadius, -y}, slope},
                           {{topRadius, y}, slope}, {{topRadius, y}, {0, 1}},      {{0, y}, {0, 1}}};
     return Geometry::Revolve(profile, sides);
 }
@@ -135,7 +135,12 @@ MeshBuilder& MeshBuilder::Tube(const Points& path, float startRadius, float endR
 }
 
 MeshBuilder& MeshBuilder::Quad(Vec2 size, const Paint& paint, const Pose& pose) {
-    return Surface(1, 1, [size](float u, float v) { return OnGround((Vec2{u, v} - 0.5f) * size); }, paint, pose);
+    return Surface(
+        1, 1,
+        [size](float u, float v) {
+            return OnGround((Vec2{u, v} - 0.5f) * size);
+        },
+        paint, pose);
 }
 
 MeshBuilder& MeshBuilder::Disc(float radius, const Paint& paint, const Pose& pose) {
@@ -183,7 +188,8 @@ MeshBuilder& MeshBuilder::Surface(int columns, int rows, const std::function<Vec
 }
 
 MeshBuilder& MeshBuilder::Append(const MeshPtr& mesh, const Pose& pose, Color tint) {
-    Geometry shape{{mesh->Vertices().begin(), mesh->Vertices().end()}, {mesh->Indices().begin(), mesh->Indices().end()}};
+    Geometry shape{{mesh->Vertices().begin(), mesh->Vertices().end()},
+                   {mesh->Indices().begin(), mesh->Indices().end()}};
     for (Mesh::Vertex& vertex : shape.vertices) {
         vertex.color = vertex.color.ToColor() * tint;
     }
@@ -237,7 +243,8 @@ MeshBuilder& MeshBuilder::Add(Geometry shape, const Paint& paint, const Mat4& pl
         high = std::max(high, vertex.position.y);
     }
     for (Mesh::Vertex& vertex : shape.vertices) {
-        vertex.color = Lerp(paint.bottom, paint.top, low < high ? InverseLerp(low, high, vertex.position.y) : vertex.uv.y);
+        vertex.color =
+            Lerp(paint.bottom, paint.top, low < high ? InverseLerp(low, high, vertex.position.y) : vertex.uv.y);
         vertex.glow = paint.glow;
     }
     return Place(std::move(shape), place);

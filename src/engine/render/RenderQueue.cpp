@@ -19,9 +19,8 @@ public:
     bool Touches(const Bounds& bounds) const {
         const Vec4 center{bounds.Center(), 1};
         const Vec3 reach = bounds.Size() / 2.0f;
-        return std::ranges::all_of(_planes, [&](Vec4 plane) {
-            return glm::dot(plane, center) + glm::dot(glm::abs(Vec3{plane}), reach) >= 0;
-        });
+        return std::ranges::all_of(
+            _planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3{plane}), reach) >= 0; });
     }
 
 private:
@@ -74,7 +73,7 @@ void RenderQueue::AddVertex(const Mesh::Vertex& vertex) {
 
 void RenderQueue::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color) {
     const Pixel pixel = color;
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}}) {
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}}) {
         AddVertex({center + right * (2 * uv.x - 1) + up * (2 * uv.y - 1), -_view.forward, uv, pixel});
     }
 }

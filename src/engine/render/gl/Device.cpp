@@ -81,7 +81,8 @@ void Device::Count(std::size_t corners) {
 
 void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), AsPointer(offset));
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          AsPointer(offset));
 }
 
 void DescribeMeshVertex() {

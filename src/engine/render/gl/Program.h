@@ -27,12 +27,26 @@ private:
 };
 
 // These set a uniform of the program in use.
-inline void Set(GLint uniform, float value) { glUniform1f(uniform, value); }
-inline void Set(GLint uniform, Vec2 value) { glUniform2fv(uniform, 1, &value.x); }
-inline void Set(GLint uniform, Vec3 value) { glUniform3fv(uniform, 1, &value.x); }
-inline void Set(GLint uniform, Vec4 value) { glUniform4fv(uniform, 1, &value.x); }
-inline void Set(GLint uniform, Color value) { glUniform4f(uniform, value.r, value.g, value.b, value.a); }
-inline void Set(GLint uniform, const glm::mat3& value) { glUniformMatrix3fv(uniform, 1, GL_FALSE, &value[0].x); }
-inline void Set(GLint uniform, const Mat4& value) { glUniformMatrix4fv(uniform, 1, GL_FALSE, &value[0].x); }
+inline void Set(GLint uniform, float value) {
+    glUniform1f(uniform, value);
+}
+inline void Set(GLint uniform, Vec2 value) {
+    glUniform2fv(uniform, 1, &value.x);
+}
+inline void Set(GLint uniform, Vec3 value) {
+    glUniform3fv(uniform, 1, &value.x);
+}
+inline void Set(GLint uniform, Vec4 value) {
+    glUniform4fv(uniform, 1, &value.x);
+}
+inline void Set(GLint uniform, Color value) {
+    glUniform4f(uniform, value.r, value.g, value.b, value.a);
+}
+inline void Set(GLint uniform, const glm::mat3& value) {
+    glUniformMatrix3fv(uniform, 1, GL_FALSE, &value[0].x);
+}
+inline void Set(GLint uniform, const Mat4& value) {
+    glUniformMatrix4fv(uniform, 1, GL_FALSE, &value[0].x);
+}
 
 }

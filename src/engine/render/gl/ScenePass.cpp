@@ -16,7 +16,14 @@ Vec2 ScrolledBy(Vec2 speed) {
 ScenePass::ScenePass(Device& device)
     : _device(device), _surfaces{{{Surface(""), Surface("#define TEXTURED")},
                                   {Surface("#define BLENDED"), Surface("#define BLENDED\n#define TEXTURED")}}},
-      _skyGrid(MeshBuilder().Surface(4, 32, [](float u, float v) { return Vec3{2 * u - 1, 2 * v - 1, 1}; }, kWhite).Build()) {
+      _skyGrid(MeshBuilder()
+                   .Surface(
+                       4, 32,
+                       [](float u, float v) {
+                           return Vec3{2 * u - 1, 2 * v - 1, 1};
+                       },
+                       kWhite)
+                   .Build()) {
     glBindVertexArray(_looseLayout);
     glBindBuffer(GL_ARRAY_BUFFER, _looseVertices);
     DescribeMeshVertex();

@@ -1,0 +1,76 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Painter.h"
+
+namespace {
+
+std::span<const Widget> Widgets() {
+    return System::Get<CanvasSystem>().Widgets();
+}
+
+bool IsOnScreen(const Widget& widget) {
+    const Vec2 size = widget.rect ? widget.VisibleRect().Size() : Vec2{};
+    return size.x > 0 && size.y > 0;
+}
+
+/// Calls `visit` with each graphic of the widget that can be seen.
+template <class Visit>
+void ForEachShown(const Widget& widget, Visit visit) {
+    if (widget.alpha <= 0 || !IsOnScreen(widget)) {
+        return;
+    }
+    for (const auto& component : widget.entity->Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+            visit(*graphic);
+        }
+    }
+}
+
+}
+
+namespace Ui {
+
+void BuildDrawList(DrawList& list) {
+    list.Clear();
+    for (const Widget& widget : Widgets()) {
+        list.SetClip(widget.clip);
+        ForEachShown(widget, [&](const Graphic& graphic) {
+            Painter painter(list, widget.canvas->WorldToScreenMatrix() * widget.entity->WorldMatrix(), widget.alpha);
+            graphic.Paint(painter);
+        });
+        if (widget.showsModel && widget.alpha > 0) {
+            list.AddModel(*widget.entity, widget.canvas->WorldToScreen({}), Canvas::ScaleFactor(), widget.alpha);
+        }
+    }
+    list.SetClip({});
+}
+
+std::vector<Receiver> ReachableReceivers() {
+    std::vector<Receiver> receivers;
+    const std::span<const Widget> widgets = Widgets();
+    for (const Widget& widget : widgets) {
+        Entity& entity = *widget.entity;
+        if (std::ranges::any_of(entity.Components(), [](const auto& one) { return TakesTouches(*one); }) &&
+            IsOnScreen(widget) && HitTest(widgets, widget.VisibleRect().Center()) == &entity) {
+            receivers.push_back({entity.Name(), widget.VisibleRect(), entity});
+        }
+    }
+    return receivers;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const Widget& widget : Widgets()) {
+        ForEachShown(widget, [&](const Graphic& graphic) {
+            if (const auto* label = dynamic_cast<const Label*>(&graphic); label && !label->Text().empty()) {
+                texts.push_back(label->Text());
+            }
+        });
+    }
+    return texts;
+}
+
+}

@@ -52,12 +52,9 @@ private:
             _fingers.push_back(event.finger);
             touchCount = std::max(touchCount, RealFingers());
             return true;
-        case TouchEvent::Kind::Move:
-            return isDown;
-        case TouchEvent::Kind::Up:
-            return std::erase(_fingers, event.finger) > 0;
-        case TouchEvent::Kind::Wheel:
-            return true;
+        case TouchEvent::Kind::Move: return isDown;
+        case TouchEvent::Kind::Up: return std::erase(_fingers, event.finger) > 0;
+        case TouchEvent::Kind::Wheel: return true;
         }
         return false;
     }

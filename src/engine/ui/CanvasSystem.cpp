@@ -44,8 +44,9 @@ void CanvasSystem::FitCanvases() {
 
 std::span<const Widget> CanvasSystem::Widgets() {
     std::erase_if(_canvases, [](const Entry& entry) { return !entry.canvas; });
-    std::ranges::sort(_canvases, {},
-                      [](const Entry& entry) { return std::pair{entry.canvas->SortingOrder(), entry.serial}; });
+    std::ranges::sort(_canvases, {}, [](const Entry& entry) {
+        return std::pair{entry.canvas->SortingOrder(), entry.serial};
+    });
     _widgets.clear();
     for (const Entry& entry : _canvases) {
         Canvas& canvas = *entry.canvas;

@@ -1,10 +1,10 @@
 #include "engine/ui/Painter.h"
 
 void Painter::Quad(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-    _list.AddQuad(
-        texture,
-        {ToScreen(rect.min), ToScreen({rect.min.x, rect.max.y}), ToScreen(rect.max), ToScreen({rect.max.x, rect.min.y})},
-        uv, Faded(color));
+    _list.AddQuad(texture,
+                  {ToScreen(rect.min), ToScreen({rect.min.x, rect.max.y}), ToScreen(rect.max),
+                   ToScreen({rect.max.x, rect.min.y})},
+                  uv, Faded(color));
 }
 
 void Painter::Triangle(const Texture* texture, const Rect& rect, const std::array<Vec2, 3>& corners, Color color) {

@@ -6,7 +6,8 @@
 class Painter {
 public:
     Painter(DrawList& list, const Mat4& localToScreen, float alpha)
-        : _list(list), _origin(localToScreen[3]), _axes(Vec2{localToScreen[0]}, Vec2{localToScreen[1]}), _alpha(alpha) {}
+        : _list(list), _origin(localToScreen[3]), _axes(Vec2{localToScreen[0]}, Vec2{localToScreen[1]}), _alpha(alpha) {
+    }
 
     /// How many pixels one of the widget's units covers.
     float PixelsPerUnit() const { return std::max(Length(_axes[0]), Length(_axes[1])); }

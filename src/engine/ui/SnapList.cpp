@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kSnapSeconds = 0.08f; ///< for the distance left to fall to 1/e
+constexpr float kSnapSeconds = 0.08f;  ///< for the distance left to fall to 1/e
 constexpr float kFlingSeconds = 0.12f; ///< how far ahead a released drag is carried
 constexpr float kOvershootGive = 0.35f;
 

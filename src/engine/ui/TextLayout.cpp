@@ -55,7 +55,9 @@ void TextLayout::BreakLines(std::string_view text, float maxWidth, bool fixedDig
     _lines.clear();
     _extent = {};
     while (!text.empty()) {
-        const auto wordEnd = [text](std::size_t from) { return std::min(text.find_first_of(" \n", from), text.size()); };
+        const auto wordEnd = [text](std::size_t from) {
+            return std::min(text.find_first_of(" \n", from), text.size());
+        };
         std::size_t end = wordEnd(0);
         while (end < text.size() && text[end] == ' ' &&
                Measure(text.substr(0, wordEnd(end + 1)), fixedDigits) <= maxWidth) {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+/// The square pictures of assets/sprites. All have an ink outline, and read on any background.
+enum class Icon {
+    None,
+    // White, for buttons; they take a tint.
+    Play,
+    Pause,
+    Home,
+    Gear,
+    Close,
+    Check,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Sound,
+    Music,
+    Vibration,
+    Skip,
+    Retry,
+    Jump,
+    Video,
+    // In colour.
+    Coin,
+    Coins,
+    Shop,
+    Games,
+    Lock,
+    Heart,
+    Clock,
+    Chicken,
+    Trophy,
+    Crown,
+    BrokenEgg,
+    Star,
+    StarEmpty,
+    WifiOff,
+    Shield,
+    Eye,
+    Lightning,
+    Hand,
+    Warning,
+    Gift,
+    Flag,
+    Target,
+    Question,
+    Sparkle,
+    JoystickBase,
+    JoystickKnob,
+    Count,
+};
+
+/// Empty for `Icon::None`.
+Sprite SpriteOf(Icon icon);

@@ -74,12 +74,12 @@ void CanvasSystem::Collect(Entity& entity, Widget widget) {
         } else if (dynamic_cast<RectMask*>(component.get())) {
             widget.rect = &entity.Get<RectTransform>();
             widget.clip = widget.VisibleRect();
-        } else if (dynamic_cast<ModelView*>(component.get())) {
-            widget.showsModel = true;
+        } else if (const auto* view = dynamic_cast<ModelView*>(component.get())) {
+            widget.modelView = view;
         }
     }
     _widgets.push_back(widget);
-    if (widget.showsModel) {
+    if (widget.modelView) {
         return;
     }
     for (const auto& child : entity.Children()) {

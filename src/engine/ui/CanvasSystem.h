@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TouchRouter.h"
 
+class ModelView;
+
 /// An active entity of a canvas, with what it inherits from those above it.
 struct Widget {
     const Canvas* canvas = nullptr;
@@ -12,7 +14,7 @@ struct Widget {
     Rect clip;                     ///< in pixels
     float alpha = 1;
     bool touchable = true;
-    bool showsModel = false;
+    const ModelView* modelView = nullptr;
 
     /// The part of its rectangle that is on the screen and not masked, in pixels; it may be inside out.
     Rect VisibleRect() const;

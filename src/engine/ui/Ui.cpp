@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/Painter.h"
 
 namespace {
@@ -41,8 +42,8 @@ void BuildDrawList(DrawList& list) {
             Painter painter(list, widget.canvas->WorldToScreenMatrix() * widget.entity->WorldMatrix(), widget.alpha);
             graphic.Paint(painter);
         });
-        if (widget.showsModel && widget.alpha > 0) {
-            list.AddModel(*widget.entity, widget.canvas->WorldToScreen({}), Canvas::ScaleFactor(), widget.alpha);
+        if (widget.modelView && widget.alpha > 0) {
+            widget.modelView->Paint(list, *widget.canvas, widget.alpha);
         }
     }
     list.SetClip({});

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+/// Shows the state of the button on its entity: the face sinks onto the lip under a finger, and both turn grey while
+/// it is not interactable.
+class ButtonBody final : public Component {
+public:
+    struct Colors {
+        Color face, lip;
+    };
+    struct Setup {
+        /// Stretched over the button, and holding the rest.
+        Ref<RectTransform> body;
+        /// Both are missing from a button of bare text.
+        Ref<Image> face, lip;
+        Colors usual, disabled;
+        float sink = 10;
+    };
+    explicit ButtonBody(const Setup& setup) : _setup(setup) {}
+
+    Entity& Face() const { return _setup.face->GetEntity(); }
+
+private:
+    void OnLateFrame() override;
+    void Lower(float distance) const;
+
+    Setup _setup;
+    float _depth = 0;
+};

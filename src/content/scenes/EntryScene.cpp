@@ -12,6 +12,7 @@
 #include "foundation/flow/GlobalObject.h"
 #include "foundation/flow/SettingInit.h"
 #include "foundation/ui/UIBlockRaycast.h"
+#include "services/ads/Advertising.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void AddGlobalObject(Entity& entity, const SceneContainerSO& scenes) {
     entity.Add<GlobalObject>({
         .loadSceneManager = AddSceneLoader(entity.AddChild("LoadSceneManager"), scenes),
         .skinRenderer = AddSkinRenderer(entity.AddChild("SkinRenderer")),
+        .advertising = entity.AddChild("Advertising").Add<Advertising>(),
     });
 }
 

@@ -25,11 +25,13 @@ void AddMrecZone(Entity& parent) {
     zone.Add<Image>({.color = kClear, .blocksTouches = true});
     Kit::AddPlate(zone, At::Inside({.bottom = -kZoneSkirt}), Palette::kWood, 44);
     Kit::AddText(zone, At::Top(0, -kHeader / 2).Sized(500, 80), "Advertisement", Kit::kSmallText.Sized(48));
-    Button& close = Kit::AddIconButton(zone, "mrec_close", At::TopRight(-kCloseSize / 2, -kCloseSize / 2).Sized(kCloseSize),
-                                       Icon::Close, Kit::ButtonStyle::Danger);
+    Button& close =
+        Kit::AddIconButton(zone, "mrec_close", At::TopRight(-kCloseSize / 2, -kCloseSize / 2).Sized(kCloseSize),
+                           Icon::Close, Kit::ButtonStyle::Danger);
     zone.SetActive(false);
 
-    auto& controller = screen.Add<MrecBannerController>({.mrecBannerZone = zone, .nativeBannerRect = RectTransform::Of(zone)});
+    auto& controller =
+        screen.Add<MrecBannerController>({.mrecBannerZone = zone, .nativeBannerRect = RectTransform::Of(zone)});
     close.onClick.Subscribe(&controller, &MrecBannerController::HideMrecCollap);
 }
 
@@ -39,7 +41,8 @@ SubstituteInterstitial AddSubstituteInterstitial(Entity& parent) {
     Entity& card = Kit::AddCard(panel, At::Center().Sized(kMRecSize.x + 140, kMRecSize.y + 220));
     Kit::AddRibbon(card, At::Top(), "Ad break");
     Kit::AddText(panel, At::Center(0, -kMRecSize.y / 2 - 200), "The game goes on in a moment");
-    Button& close = Kit::AddIconButton(panel, "ad_close", At::TopRight(-110, -110), Icon::Close, Kit::ButtonStyle::Danger);
+    Button& close =
+        Kit::AddIconButton(panel, "ad_close", At::TopRight(-110, -110), Icon::Close, Kit::ButtonStyle::Danger);
     panel.SetActive(false);
     return {panel, close};
 }

@@ -20,7 +20,10 @@ constexpr TextStyle kAdText{.size = 50, .color = Palette::kInk, .outline = kClea
 
 /// One line of the slot's text column, `y` above its middle.
 Place TextRow(float y, float left, float right) {
-    return {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .offset = {(left - right) / 2, y}, .size = Vec2{-left - right, 64}};
+    return {.anchorMin = {0, 0.5f},
+            .anchorMax = {1, 0.5f},
+            .offset = {(left - right) / 2, y},
+            .size = Vec2{-left - right, 64}};
 }
 
 template <class Part>
@@ -53,8 +56,9 @@ Entity& AddNativeAdSlot(Entity& parent, const Place& place) {
     Entity& content = AddGroup(slot, "content");
     Image& badge = AddShape(content, At::Left(kTextLeft + 40, -45).Sized(80, 54), Palette::kCoin, 14);
     AddText(badge.GetEntity(), At::Fill(), "Ad", kAdText.Sized(38).Aligned(TextAlign::Center));
-    Entity& action = AddPlate(content, At::Right(-kPadding - kActionSize.x / 2, -45).Sized(kActionSize.x, kActionSize.y),
-                              Palette::kNeutral, kFullyRound);
+    Entity& action =
+        AddPlate(content, At::Right(-kPadding - kActionSize.x / 2, -45).Sized(kActionSize.x, kActionSize.y),
+                 Palette::kNeutral, kFullyRound);
     content.SetActive(false);
 
     slot.Add<OnOffNative>();
@@ -64,7 +68,8 @@ Entity& AddNativeAdSlot(Entity& parent, const Place& place) {
         .adChoices = Clickable(AddPicture(content, At::TopRight(-48, -48).Sized(44), {})),
         .adHeadline = Clickable(AddText(content, TextRow(62, kTextLeft, 3 * kPadding), "", kAdText)),
         .adCallToAction = Clickable(AddText(action, At::Inside({.left = 20, .right = 20}), "", kSmallText.Sized(48))),
-        .adAdvertiser = Clickable(AddText(content, TextRow(-45, kTextLeft + 96, kActionSize.x + 1.5f * kPadding), "", kAdText.Sized(38))),
+        .adAdvertiser = Clickable(
+            AddText(content, TextRow(-45, kTextLeft + 96, kActionSize.x + 1.5f * kPadding), "", kAdText.Sized(38))),
         .loading = loading,
     });
     return slot;

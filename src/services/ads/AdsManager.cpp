@@ -83,12 +83,13 @@ void AdsManager::OnStart() {
 }
 
 void AdsManager::Init() {
+    _isConsentSettled = true;
     Network().Initialize();
 }
 
 void AdsManager::TryToReInit() {
     const bool reachable = Platform::Get<Device>().NetworkReachability() != Reachability::NotReachable;
-    if (reachable && !Network().IsInitialized()) {
+    if (_isConsentSettled && reachable && !Network().IsInitialized()) {
         Network().Initialize();
     }
 }

@@ -43,7 +43,7 @@ public:
 
     /// Starts the mediation network, once consent is settled.
     void Init();
-    /// Starts it now if it is reachable and has not started.
+    /// Tries again, if `Init` came to nothing and the network is reachable now.
     void TryToReInit();
 
     /// `actionDone` runs exactly once: when the ad is clicked or closed or fails, or inside this call when none shows.
@@ -111,6 +111,7 @@ private:
     Routine IE_ShowIntersFake();
 
     Setup _setup;
+    bool _isConsentSettled = false;
     Action _callBackReward;
     bool _isRewardedUnderWay = false;
     /// Has a value while an interstitial is under way, even when its caller is gone.

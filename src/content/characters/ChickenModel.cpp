@@ -23,7 +23,11 @@ constexpr CapsuleCollider::Setup kWingShape{.radius = 0.08f, .height = 0.36f, .c
 constexpr CapsuleCollider::Setup kLegShape{.radius = 0.07f, .height = 0.24f, .center = {0, -0.17f, 0.02f}};
 constexpr RagdollBone kLimbs[] = {
     {.name = Bone::kBody, .mass = 1, .shape = {.radius = 0.38f, .height = 0.9f, .axis = Axis::X}},
-    {.name = Bone::kHead, .mass = 0.5f, .shape = {.radius = 0.4f, .height = 0, .center = kHeadCenter}, .swing = 28, .twist = 35},
+    {.name = Bone::kHead,
+     .mass = 0.5f,
+     .shape = {.radius = 0.4f, .height = 0, .center = kHeadCenter},
+     .swing = 28,
+     .twist = 35},
     {.name = Bone::kLeftWing, .mass = 0.12f, .shape = kWingShape, .swing = 65},
     {.name = Bone::kRightWing, .mass = 0.12f, .shape = kWingShape, .swing = 65},
     {.name = Bone::kLeftLeg, .mass = 0.1f, .shape = kLegShape, .swing = 35},
@@ -33,7 +37,9 @@ constexpr RagdollBone kLimbs[] = {
 Entity& AddDizzyStars(Entity& head) {
     static const MeshPtr stars = [] {
         Clay clay(Fineness::Near);
-        clay.Around(4, [&](int) { clay.Star(0.12f, Glow(kGold, 0.8f), {.position = {0, 0, 0.6f}, .euler = {-25, 0, 12}}); });
+        clay.Around(4, [&](int) {
+            clay.Star(0.12f, Glow(kGold, 0.8f), {.position = {0, 0, 0.6f}, .euler = {-25, 0, 12}});
+        });
         return clay.Build();
     }();
     static const ClipPtr circling = AnimationClip("Circle", 1.4f)

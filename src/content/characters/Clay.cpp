@@ -17,7 +17,9 @@ Vec3 Direction(Vec2 place) {
 }
 
 MeshRenderer& Part::AddTo(Entity& entity) const {
-    return entity.Add<MeshRenderer>({.mesh = meshes[0], .farther = {{meshes[1], kNearFrom}, {meshes[2], kFarFrom}}});
+    auto& renderer = entity.Add<MeshRenderer>({});
+    renderer.SetMesh(meshes[0], {{meshes[1], kNearFrom}, {meshes[2], kFarFrom}});
+    return renderer;
 }
 
 Clay::Clay(Fineness fineness, Vec3 ball)
@@ -64,7 +66,8 @@ Clay& Clay::Dab(const Spot& spot, const Paint& paint) {
     for (std::uint32_t ring = 0; ring < rings; ++ring) {
         for (std::uint32_t side = 0; side < sides; ++side) {
             const float angle = kTau * static_cast<float>(side) / static_cast<float>(sides);
-            addVertex(Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(ring + 1) / static_cast<float>(rings));
+            addVertex(Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(ring + 1) /
+                      static_cast<float>(rings));
             const std::uint32_t here = 1 + ring * sides + side;
             const std::uint32_t next = 1 + ring * sides + (side + 1) % sides;
             if (ring == 0) {
@@ -80,7 +83,7 @@ Clay& Clay::Dab(const Spot& spot, const Paint& paint) {
 
 Clay& Clay::Stroke(const Outline& places, float radius, const Paint& paint) {
     Points path;
-    for (const Vec2 place : places) {
+    for (const Vec2& place : places) {
         path.push_back(OnBall(place, radius / 2));
     }
     Sides(Choose(8, 4, 3)).Tube(path, radius, paint).Sides(0);

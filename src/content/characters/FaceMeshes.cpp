@@ -71,15 +71,9 @@ void AddBeak(Clay& face, float gape) {
 
 void AddEyes(Clay& face, Mood mood) {
     switch (mood) {
-    case Mood::Calm:
-        AddOpenEyes(face);
-        break;
-    case Mood::Shut:
-        AddEyeArcs(face, -7);
-        break;
-    case Mood::Happy:
-        AddEyeArcs(face, 13);
-        break;
+    case Mood::Calm: AddOpenEyes(face); break;
+    case Mood::Shut: AddEyeArcs(face, -7); break;
+    case Mood::Happy: AddEyeArcs(face, 13); break;
     case Mood::Strained:
         AddEyeLine(face, {11, 10}, {-11, -1});
         AddEyeLine(face, {12, -9}, {-11, 0});

@@ -30,8 +30,9 @@ void AddShell(Clay& clay, Vec3 radii) {
 }
 
 void DressHatchling(Figure& f) {
-    f.head.At({.position = {0.03f, 0.29f, -0.05f}, .euler = {-14, 0, 170}},
-              [&] { AddShell(f.head, {0.385f, 0.36f, 0.365f}); });
+    f.head.At({.position = {0.03f, 0.29f, -0.05f}, .euler = {-14, 0, 170}}, [&] {
+        AddShell(f.head, {0.385f, 0.36f, 0.365f});
+    });
     f.body.At({.position = {0, -0.07f, 0}}, [&] { AddShell(f.body, {0.455f, 0.34f, 0.475f}); });
     f.tail.At({.position = {0, 0.1f, 0}, .scale = Vec3{0.75f}}, [&] { f.AddFanTail(); });
 }
@@ -100,8 +101,9 @@ void DressDiver(Figure& f) {
         mask.push_back({52 * std::sin(angle), 6 + std::clamp(36 * std::cos(angle), -24.0f, 26.0f) + 16 * nose});
     }
     f.head.Dab({{0, 6}, {52, 25}, 1}, Glow(Color::Hex(0xD9F7FF), 0.5f)).Stroke(mask, 0.04f, kGold);
-    f.head.Tube({{0.1f, -0.17f, 0.38f}, {0.36f, -0.22f, 0.27f}, {0.5f, -0.06f, 0.08f}, {0.51f, 0.5f, 0}, {0.51f, 0.62f, -0.1f}},
-                0.042f, Color::Hex(0xFF5C4D));
+    f.head.Tube(
+        {{0.1f, -0.17f, 0.38f}, {0.36f, -0.22f, 0.27f}, {0.5f, -0.06f, 0.08f}, {0.51f, 0.5f, 0}, {0.51f, 0.62f, -0.1f}},
+        0.042f, Color::Hex(0xFF5C4D));
     f.AddComb(Color::Hex(0xFF5C4D));
     f.body.Torus(0.48f, 0.125f, kWhite, {.position = {0, -0.13f, 0}});
     f.body.Recolor([](Vec3 at, Color color) {
@@ -115,8 +117,11 @@ void DressDiver(Figure& f) {
 void DressAstronaut(Figure& f) {
     const Paint suit = Glow(Color::Hex(0xF4F6FF), 0.15f);
     f.head.Dome({0.52f, 0.66f, 0.49f}, suit, {.position = {0, 0.01f, 0.14f}, .euler = {-90, 0, 0}});
-    f.head.Torus(0.47f, 0.06f, kOrange, {.position = {0, 0.01f, 0.15f}, .euler = {90, 0, 0}, .scale = {1.04f, 1, 0.96f}});
-    f.head.Mirrored([&] { f.head.Cylinder(0.13f, 0.12f, kBlue, {.position = {0.5f, 0, -0.05f}, .euler = {0, 0, 90}}); });
+    f.head.Torus(0.47f, 0.06f, kOrange,
+                 {.position = {0, 0.01f, 0.15f}, .euler = {90, 0, 0}, .scale = {1.04f, 1, 0.96f}});
+    f.head.Mirrored([&] {
+        f.head.Cylinder(0.13f, 0.12f, kBlue, {.position = {0.5f, 0, -0.05f}, .euler = {0, 0, 90}});
+    });
     f.head.Rod({0.53f, 0, -0.05f}, {0.58f, 0.58f, -0.08f}, 0.016f, kSlate);
     f.head.Sphere(0.06f, Glow(kRed), {.position = {0.58f, 0.6f, -0.08f}});
     f.head.Star(0.15f, Glow(kOrange, 0.3f), {.position = {0, 0.14f, -0.485f}, .euler = {20, 0, 0}});
@@ -125,7 +130,8 @@ void DressAstronaut(Figure& f) {
     f.body.Mirrored([&] {
         f.body.Capsule(0.125f, 0.48f, kOrange, {.position = {0.17f, 0.04f, -0.5f}});
         f.body.Taper(0.11f, 0.06f, 0.1f, kSlate, {.position = {0.17f, -0.22f, -0.5f}});
-        f.body.Cone(0.075f, 0.2f, Glow(Gradient(kCream, kGold)), {.position = {0.17f, -0.36f, -0.5f}, .euler = {180, 0, 0}});
+        f.body.Cone(0.075f, 0.2f, Glow(Gradient(kCream, kGold)),
+                    {.position = {0.17f, -0.36f, -0.5f}, .euler = {180, 0, 0}});
     });
     f.AddBoots(suit.top);
 }
@@ -150,7 +156,9 @@ void DressRobot(Figure& f) {
     }
     // A wind-up key in place of a tail.
     f.tail.Rod({}, {0, 0.08f, -0.36f}, 0.04f, kGold);
-    f.tail.Mirrored([&] { f.tail.Torus(0.115f, 0.045f, kGold, {.position = {0.14f, 0.08f, -0.36f}, .euler = {50, 0, 0}}); });
+    f.tail.Mirrored([&] {
+        f.tail.Torus(0.115f, 0.045f, kGold, {.position = {0.14f, 0.08f, -0.36f}, .euler = {50, 0, 0}});
+    });
     f.AddBoots(kSlate);
 }
 

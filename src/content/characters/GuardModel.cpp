@@ -28,7 +28,8 @@ void DressGuard(Figure& f) {
     AddCap(f.head);
     f.head.At({.position = {0, 0.27f, -0.06f}, .scale = Vec3{0.85f}}, [&] { f.AddComb(); });
     f.head.Mirrored([&] {
-        f.head.Feather({0.13f, 0.3f, 0.1f}, kCream, {.position = {0.02f, -0.15f, 0.39f}, .euler = {0, 22, -108}}, -0.4f);
+        f.head.Feather({0.13f, 0.3f, 0.1f}, kCream, {.position = {0.02f, -0.15f, 0.39f}, .euler = {0, 22, -108}},
+                       -0.4f);
         f.head.Feather({0.11f, 0.24f, 0.1f}, kRed, {.position = {0.01f, -0.18f, 0.38f}, .euler = {-20, 0, 192}});
     });
     // The tunic is a size larger than a hen's body.

@@ -16,9 +16,12 @@ void DressPirate(Figure& f) {
         // The flag of a pirate hen: an egg over crossed bones.
         f.head.At({.position = {0, 0.22f, 0.24f}, .euler = {-32, 0, 0}}, [&] {
             f.head.Feather({0.14f, 0.18f, 0.08f}, Glow(kWhite, 0.6f), {.position = {0, -0.06f, 0.02f}}, -0.2f);
-            f.head.Mirrored([&] { f.head.Rod({-0.14f, -0.09f, 0.01f}, {0.14f, 0.06f, 0}, 0.018f, Glow(kWhite, 0.6f)); });
+            f.head.Mirrored([&] {
+                f.head.Rod({-0.14f, -0.09f, 0.01f}, {0.14f, 0.06f, 0}, 0.018f, Glow(kWhite, 0.6f));
+            });
         });
-        f.head.Feather({0.15f, 0.5f, 0.07f}, Gradient(kGold, kCream), {.position = {0.2f, 0.15f, -0.16f}, .euler = {-25, 0, -35}});
+        f.head.Feather({0.15f, 0.5f, 0.07f}, Gradient(kGold, kCream),
+                       {.position = {0.2f, 0.15f, -0.16f}, .euler = {-25, 0, -35}});
     });
     f.head.Dab({{-27, 5}, {19.5f, 22.5f}, 9}, felt);
     f.head.Stroke({{-110, -14}, {-85, -12}, {-62, -6}, {-42, 2}, {-14, 20}, {4, 32}, {22, 42}}, 0.017f, felt);
@@ -33,12 +36,14 @@ void DressPirate(Figure& f) {
 
 void DressViking(Figure& f) {
     const Color hair = Color::Hex(0xFFE27A);
-    f.head.Dome({0.4f, 0.3f, 0.37f}, kArmor, {.position = {0, 0.23f, -0.01f}}).Band(32, 44, kLeather, 0.045f);
+    f.head.Dome({0.4f, 0.3f, 0.37f}, kArmor, {.position = {0, 0.23f, -0.01f}});
+    f.head.Band(32, 44, kLeather, 0.045f);
     f.head.Mirrored([&] {
-        f.head.Tube({{0.28f, 0.33f, 0}, {0.47f, 0.38f, 0}, {0.59f, 0.5f, 0}, {0.62f, 0.65f, 0}, {0.57f, 0.8f, 0}}, 0.105f,
-                    0.015f, Gradient(Color::Hex(0xEBD3A5), kWhite));
+        f.head.Tube({{0.28f, 0.33f, 0}, {0.47f, 0.38f, 0}, {0.59f, 0.5f, 0}, {0.62f, 0.65f, 0}, {0.57f, 0.8f, 0}},
+                    0.105f, 0.015f, Gradient(Color::Hex(0xEBD3A5), kWhite));
         for (const float drop : {0.2f, 0.04f, -0.12f}) {
-            f.head.Feather({0.15f, 0.23f, 0.15f}, hair, {.position = {0.37f - drop * 0.2f, drop, -0.21f}, .euler = {0, 0, 190}}, 0);
+            f.head.Feather({0.15f, 0.23f, 0.15f}, hair,
+                           {.position = {0.37f - drop * 0.2f, drop, -0.21f}, .euler = {0, 0, 190}}, 0);
         }
     });
     f.AddRuff(kCream);
@@ -71,15 +76,18 @@ void DressWizard(Figure& f) {
     const Color cloth = Color::Hex(0x5240C9);
     f.head.At({.position = {0, 0.29f, -0.04f}, .euler = {-14, 0, 5}}, [&] {
         f.head.Lathe({{0, -0.02f}, {0.58f, -0.03f}, {0.58f, 0}, {0.3f, 0.05f}}, cloth);
-        f.head.Tube({{0, 0, 0}, {0, 0.2f, 0}, {0.01f, 0.4f, -0.02f}, {0.08f, 0.57f, -0.06f}, {0.25f, 0.66f, -0.1f}}, 0.32f,
-                    0.02f, Gradient(cloth, Color::Hex(0x7B62F0)));
+        f.head.Tube({{0, 0, 0}, {0, 0.2f, 0}, {0.01f, 0.4f, -0.02f}, {0.08f, 0.57f, -0.06f}, {0.25f, 0.66f, -0.1f}},
+                    0.32f, 0.02f, Gradient(cloth, Color::Hex(0x7B62F0)));
         f.head.Taper(0.325f, 0.29f, 0.08f, kGilt, {.position = {0, 0.08f, 0}});
         f.head.Star(0.1f, Glow(kGold), {.position = {0.31f, 0.62f, -0.1f}});
         if (f.head.ShowsTrim()) {
-            f.head.Around(3, [&](int) { f.head.Star(0.07f, Glow(kGold), {.position = {0, 0.25f, 0.225f}, .euler = {-20, 0, 0}}); });
+            f.head.Around(3, [&](int) {
+                f.head.Star(0.07f, Glow(kGold), {.position = {0, 0.25f, 0.225f}, .euler = {-20, 0, 0}});
+            });
         }
     });
-    f.head.Feather({0.3f, 0.46f, 0.16f}, Glow(kWhite, 0.3f), {.position = {0, -0.14f, 0.33f}, .euler = {164, 0, 0}}, -0.55f);
+    f.head.Feather({0.3f, 0.46f, 0.16f}, Glow(kWhite, 0.3f), {.position = {0, -0.14f, 0.33f}, .euler = {164, 0, 0}},
+                   -0.55f);
     f.AddCape(cloth);
     f.AddFanTail();
 }
@@ -115,10 +123,12 @@ void DressKing(Figure& f) {
         f.head.Taper(0.26f, 0.29f, 0.15f, kGilt, {.position = {0, 0.06f, 0}});
         f.head.Dome({0.24f, 0.2f, 0.24f}, velvet, {.position = {0, 0.13f, 0}});
         f.head.Around(6, [&](int index) {
-            f.head.Extrude({{-0.14f, 0}, {0.14f, 0}, {0, 0.23f}}, 0.035f, kGilt, {.position = {0, 0.12f, 0.245f}, .euler = {16, 0, 0}});
+            f.head.Extrude({{-0.14f, 0}, {0.14f, 0}, {0, 0.23f}}, 0.035f, kGilt,
+                           {.position = {0, 0.12f, 0.245f}, .euler = {16, 0, 0}});
             if (f.head.ShowsTrim()) {
                 f.head.Sphere(0.04f, Glow(kCream, 0.6f), {.position = {0, 0.35f, 0.31f}});
-                f.head.Sphere(0.042f, Glow(index % 2 == 0 ? kRed : Color::Hex(0x2FE0A0), 0.7f), {.position = {0, 0.07f, 0.27f}});
+                f.head.Sphere(0.042f, Glow(index % 2 == 0 ? kRed : Color::Hex(0x2FE0A0), 0.7f),
+                              {.position = {0, 0.07f, 0.27f}});
             }
         });
     });

@@ -34,7 +34,8 @@ struct ThrowStyle {
 };
 
 /// By weapon index: a quick throw, a flick, a heave and a discus swing.
-inline constexpr std::array<ThrowStyle, 4> kThrowStyles{{{0.45f, 0, 0.8f}, {0.36f, 0.7f, 0.6f}, {0.6f, 0, 1.4f}, {0.52f, 1, 1.2f}}};
+inline constexpr std::array<ThrowStyle, 4> kThrowStyles{
+    {{0.45f, 0, 0.8f}, {0.36f, 0.7f, 0.6f}, {0.6f, 0, 1.4f}, {0.52f, 1, 1.2f}}};
 
 /// The progress of each kind of attack at which it lets go.
 inline constexpr float kShotMoment = 0.12f, kThrowMoment = 0.45f, kBlowMoment = 0.5f;

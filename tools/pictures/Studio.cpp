@@ -1,0 +1,61 @@
+#include "tools/pictures/Studio.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Sky.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kFieldOfView = 22;
+constexpr Color kSheetGround = Color::Hex(0x9CCFE8);
+
+}
+
+Studio::Studio() : _app({}) {}
+
+Entity& Studio::NewSet() {
+    if (_set) {
+        _set->Destroy();
+        _app.RunFrame(0);
+    }
+    _set = Scenes::Active().AddChild("Set");
+    return *_set;
+}
+
+void Studio::Run(float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame) + 1;
+    for (int frame = 0; frame < frames; ++frame) {
+        _app.RunFrame(static_cast<double>(seconds) / frames);
+    }
+}
+
+Bitmap Studio::Take(const Shot& shot) {
+    const float distance = shot.span / 2 / std::tan(Radians(kFieldOfView / 2));
+    Entity& tripod = _set->AddChild("Camera", {.euler = {shot.pitch, 180 + shot.yaw, 0}});
+    tripod.SetPosition(shot.target - tripod.Forward() * distance);
+    tripod.Add<Sky>({.sunDirection = Euler(0, 180 + shot.yaw, 0) * Sky::Setup{}.sunDirection});
+    const Camera& camera = tripod.Add<Camera>({.fieldOfView = kFieldOfView, .background = kClear});
+    Bitmap picture = _renderer.Capture(camera, shot.size, shot.size);
+    tripod.SetActive(false);
+    return picture;
+}
+
+Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns) {
+    const int width = pictures.at(0).Width();
+    const int height = pictures.at(0).Height();
+    const int count = static_cast<int>(pictures.size());
+    Bitmap sheet(width * columns, height * ((count + columns - 1) / columns), kSheetGround);
+    int index = 0;
+    for (const Bitmap& picture : pictures) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color color = picture.At(x, y).ToColor();
+                sheet.At(index % columns * width + x, index / columns * height + y) =
+                    Lerp(kSheetGround, color.WithAlpha(1), color.a);
+            }
+        }
+        ++index;
+    }
+    return sheet;
+}

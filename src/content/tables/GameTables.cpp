@@ -1,5 +1,6 @@
 #include "content/tables/GameTables.h"
 
+#include "content/characters/SkinModels.h"
 #include "content/games/GameTemplates.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/core/Assets.h"
@@ -10,8 +11,6 @@
 #include <fmt/core.h>
 
 #include <set>
-
-Template<CharacterAnimController> FindSkinModel(std::string_view name);
 
 namespace {
 

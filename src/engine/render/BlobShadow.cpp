@@ -50,7 +50,7 @@ std::optional<BlobShadow::Ground> BlobShadow::FindGround(Vec3 from, float scale)
     if (const auto height = _setup.groundHeight) {
         return start.y < *height ? std::nullopt : std::optional{Ground{{from.x, *height, from.z}, kUp}};
     }
-    const auto hit =
-        Physics::Raycast(start, -kUp, (kHeadroom + _setup.fadeHeight) * scale, {.layers = _setup.groundLayers});
+    const auto hit = Physics::Raycast(start, -kUp, (kHeadroom + _setup.fadeHeight) * scale,
+                                      {.layers = _setup.groundLayers, .dynamicBodies = false});
     return hit ? std::optional{Ground{hit->point, hit->normal}} : std::nullopt;
 }

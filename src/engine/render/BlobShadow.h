@@ -16,8 +16,7 @@ public:
         float opacity = 0.4f;
         /// The height above the ground at which nothing is left of it.
         float fadeHeight = 5;
-        /// The world height of the ground. Without one, it lies on the first solid collider below, those of moving
-        /// bodies that the entity is part of left out.
+        /// The world height of the ground. Without one, it lies on the first scenery or kinematic body below.
         std::optional<float> groundHeight;
         LayerMask groundLayers = LayerMask::All();
         /// Lies in the entity's own x-z plane, seeking no ground: for props, and models in the UI.

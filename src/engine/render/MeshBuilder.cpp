@@ -24,8 +24,10 @@ Mat4 Spanning(Vec3 from, Vec3 to) {
 Geometry TaperShape(float bottomRadius, float topRadius, float height, int sides) {
     const float y = height / 2;
     const Vec2 slope = Normalized(Vec2{height, bottomRadius - topRadius});
-    const Profile profile{{{0, -y}, {0, -1}},      {{bottomRadius, -y}, {0, -1}}, {{bottomRadius, -y}, slope},
-                          {{topRadius, y}, slope}, {{topRadius, y}, {0, 1}},      {{0, y}, {0, 1}}};
+    // A tip with one normal for each side would show as streaks.
+    const Vec2 topSlope = topRadius > 0 ? slope : Vec2{0, 1};
+    const Profile profile{{{0, -y}, {0, -1}},         {{bottomRadius, -y}, {0, -1}}, {{bottomRadius, -y}, slope},
+                          {{topRadius, y}, topSlope}, {{topRadius, y}, {0, 1}},      {{0, y}, {0, 1}}};
     return Geometry::Revolve(profile, sides);
 }
 
@@ -232,7 +234,9 @@ int MeshBuilder::SidesFor(float radius, const Pose& pose) const {
     }
     // The gap between a circle and its polygon stays the same when the sides grow with the root of the radius.
     const float size = std::abs(radius) * Largest(pose.scale) * LargestScale(_style.place);
-    const float sides = std::clamp(20 * std::sqrt(size), 6.0f, 16.0f) * _style.detail;
+    // Props stop at 16 sides; only what is as large as a hill or an arena goes on from there.
+    const float most = std::clamp(8 * std::sqrt(size), 16.0f, 32.0f);
+    const float sides = std::clamp(20 * std::sqrt(size), 6.0f, most) * _style.detail;
     return std::max(4, 2 * RoundToInt(sides / 2));
 }
 

@@ -17,7 +17,8 @@ struct Geometry;
 ///         .Mirrored([&] { mesh.Sphere(0.12f, kApple, {.position = {0.6f, 1.4f, -0.7f}}); });
 ///     entity.Add<MeshRenderer>({.mesh = mesh.Build()});
 ///
-/// Round shapes get more sides the larger they are: a sphere has 24 to 224 triangles at the default detail.
+/// Round shapes get more sides the larger they are: at the default detail a berry has 24 triangles, a head 120 and a
+/// treetop 224.
 class MeshBuilder {
 public:
     using Points = std::vector<Vec3>;

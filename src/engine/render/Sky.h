@@ -22,7 +22,7 @@ public:
         /// Added to the edges of round things.
         Color rim{0.13f, 0.12f, 0.12f};
         /// Towards the sun; of any length.
-        Vec3 sunDirection{-0.35f, 0.8f, -0.5f};
+        Vec3 sunDirection{-0.38f, 0.82f, -0.43f};
     };
 
     /// Looks to start from.

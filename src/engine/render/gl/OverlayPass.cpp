@@ -7,6 +7,9 @@
 namespace Gl {
 namespace {
 
+/// Lower than in a scene, because a model in the UI is seen from the front and not from above.
+constexpr Vec3 kModelSun{-0.4f, 0.62f, -0.68f};
+
 void SetClip(const std::optional<Rect>& clip, const Rect& viewport) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (clip) {
@@ -90,7 +93,7 @@ void OverlayPass::DrawModel(const DrawList::Item& item) {
     }
     _queue.Begin(View::OfModel(item.model->Position(), item.modelOrigin, item.modelScale));
     SubmitSubtree(*item.model, _queue);
-    _scene.Draw(_queue, Sky::Setup{}, {.fog = false, .alpha = item.modelAlpha});
+    _scene.Draw(_queue, {.sunDirection = kModelSun}, {.fog = false, .alpha = item.modelAlpha});
 }
 
 }

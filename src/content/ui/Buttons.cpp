@@ -1,12 +1,18 @@
 #include "content/ui/Buttons.h"
 
 #include "content/ui/ButtonBody.h"
+#include "content/ui/RoundSprites.h"
 
 #include <array>
 
 namespace Kit {
 
 namespace {
+
+enum class Outline { Boxy, Round };
+
+/// Corners, lip and gloss grow with a button's shorter side, up to this.
+constexpr float kLargestTrimSide = 190;
 
 /// In the order of `ButtonStyle`.
 constexpr std::array<ButtonBody::Colors, 6> kStyles{{
@@ -24,26 +30,29 @@ ButtonBody::Colors ColorsOf(ButtonStyle style) {
 
 void AddGloss(Entity& face, float radius, float side) {
     AddGroup(face, "gloss", At::Inside({.left = 6, .right = 6, .top = 6, .bottom = side * 0.2f}))
-        .Add<Image>({.sprite = Sprite::Load("sprites/round_shaded.svg").WithBorder(61), .borderScale = radius / 66});
+        .Add<Image>({.sprite = RoundGloss(), .borderScale = radius / (kDrawnRadius + 6)});
     const float corner = 11 + radius * 0.42f;
     AddPicture(face, At::TopLeft(corner + 4, -corner).Sized(side * 0.22f), Sprite::Load("sprites/shine.svg"),
                kWhite.WithAlpha(0.8f));
 }
 
-/// `roundness` is the radius of the corners, as a share of the shorter side.
-Button& AddBlank(Entity& parent, std::string name, const Place& place, ButtonStyle style, float roundness) {
+Button& AddBlank(Entity& parent, std::string name, const Place& place, ButtonStyle style,
+                 Outline outline = Outline::Boxy) {
     Entity& root = AddGroup(parent, std::move(name), place);
     const Vec2 size = root.Get<RectTransform>().Size();
     const float side = std::min(size.x, size.y);
-    const float radius = (roundness < 0.5f ? std::min(side, 190.0f) : side) * roundness;
-    const float lipHeight = std::min(side * 0.11f, 20.0f);
+    const float trimSide = std::min(side, kLargestTrimSide);
+    const float lipHeight = trimSide * 0.11f;
+    const float radius = outline == Outline::Round ? (side - lipHeight) / 2 : trimSide * 0.3f;
+    // The lip takes from the face's height, so a round face gives up as much of its width.
+    const float inset = outline == Outline::Round ? lipHeight / 2 : 0;
     const ButtonBody::Colors colors = ColorsOf(style);
 
-    AddShape(root, At::Inside({.top = 20, .bottom = -9}), Palette::kInk.WithAlpha(0.25f), radius);
-    Entity& body = AddShape(root, At::Fill(), Palette::kInk, radius).GetEntity();
+    AddShape(root, At::Inside({inset, inset, 20, -9}), Palette::kInk.WithAlpha(0.25f), radius);
+    Entity& body = AddShape(root, At::Inside({.left = inset, .right = inset}), Palette::kInk, radius).GetEntity();
     Image& lip = AddShape(body, At::Fill(kLineWidth), colors.lip, radius - kLineWidth);
     Image& face = AddShape(lip.GetEntity(), At::Inside({.bottom = lipHeight}), colors.face, radius - kLineWidth);
-    AddGloss(face.GetEntity(), radius - kLineWidth, std::min(side, 190.0f));
+    AddGloss(face.GetEntity(), radius - kLineWidth, trimSide);
 
     auto& button = root.Add<Button>();
     root.Add<ButtonBody>({.body = body.Get<RectTransform>(),
@@ -63,24 +72,24 @@ Button& WithIcon(Button& button, Icon icon, float share) {
 }
 
 Button& AddButton(Entity& parent, std::string name, const Place& place, const ButtonLook& look) {
-    Button& button = AddBlank(parent, std::move(name), place.OrSized({520, 160}), look.style, 0.3f);
+    Button& button = AddBlank(parent, std::move(name), place.OrSized({520, 160}), look.style);
     const Icon icon = look.icon == Icon::None && look.style == ButtonStyle::Video ? Icon::Video : look.icon;
     const float height = button.GetEntity().Get<RectTransform>().Height();
     AddIconText(FaceOf(button), At::Inside({.left = 26, .right = 26}), icon, look.text,
-                kLabelText.Sized(height * 0.4f));
+                kLabelText.Sized(height * 0.42f));
     return button;
 }
 
 Button& AddIconButton(Entity& parent, std::string name, const Place& place, Icon icon, ButtonStyle style) {
-    return WithIcon(AddBlank(parent, std::move(name), place.OrSized(Vec2{136}), style, 0.3f), icon, 0.62f);
+    return WithIcon(AddBlank(parent, std::move(name), place.OrSized(Vec2{136}), style), icon, 0.62f);
 }
 
 Button& AddRoundButton(Entity& parent, std::string name, const Place& place, Icon icon, ButtonStyle style) {
-    return WithIcon(AddBlank(parent, std::move(name), place.OrSized(Vec2{220}), style, 0.5f), icon, 0.56f);
+    return WithIcon(AddBlank(parent, std::move(name), place.OrSized(Vec2{220}), style, Outline::Round), icon, 0.56f);
 }
 
 Button& AddTileButton(Entity& parent, std::string name, const Place& place, ButtonStyle style) {
-    return AddBlank(parent, std::move(name), place.OrSized({460, 520}), style, 0.3f);
+    return AddBlank(parent, std::move(name), place.OrSized({460, 520}), style);
 }
 
 Button& AddTextButton(Entity& parent, std::string name, const Place& place, std::string text, const TextStyle& style) {

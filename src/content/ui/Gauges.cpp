@@ -1,6 +1,7 @@
 #include "content/ui/Gauges.h"
 
 #include "content/ui/Flourishes.h"
+#include "content/ui/RoundSprites.h"
 
 namespace Kit {
 
@@ -18,20 +19,17 @@ Counter AddCounter(Entity& parent, const Place& place, Icon icon, std::string te
     picture.SetEnabled(icon != Icon::None);
     const float margin = height * 0.32f;
     Label& label = AddText(root, At::Inside({.left = icon == Icon::None ? margin : height * 1.05f, .right = margin}),
-                           std::move(text), kNumberText.Sized(height * 0.62f));
+                           std::move(text), (icon == Icon::Clock ? kNumberText : kLabelText).Sized(height * 0.62f));
     return {root, picture, label};
 }
 
 ProgressBar AddProgressBar(Entity& parent, const Place& place, Color color, FillMethod method) {
     Entity& root = AddPlate(parent, place.OrSized({700, 64}), kTrough, kFullyRound);
     root.SetName("progress bar");
-    auto& fill = AddGroup(root, "fill", At::Fill(kLineWidth))
-                     .Add<Image>({.sprite = Sprite::Load("sprites/round.svg").WithBorder(61),
-                                  .color = color,
-                                  .borderScale = kFullyRound,
-                                  .fillMethod = method});
-    AddGroup(root, "gloss", At::Fill(kLineWidth + 4))
-        .Add<Image>({.sprite = Sprite::Load("sprites/round_shaded.svg").WithBorder(61), .borderScale = kFullyRound});
+    auto& fill =
+        AddGroup(root, "fill", At::Fill(kLineWidth))
+            .Add<Image>({.sprite = RoundBox(), .color = color, .borderScale = kFullyRound, .fillMethod = method});
+    AddGroup(root, "gloss", At::Fill(kLineWidth + 4)).Add<Image>({.sprite = RoundGloss(), .borderScale = kFullyRound});
     return {root, fill};
 }
 

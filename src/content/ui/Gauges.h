@@ -9,7 +9,7 @@ struct Counter {
     Image& icon;
     Label& label;
 };
-/// A number in a dark pill, with an icon over its left end (300 by 88).
+/// A number in a dark pill, with an icon over its left end (300 by 88). A clock's digits keep one width.
 Counter AddCounter(Entity& parent, const Place& place, Icon icon, std::string text = "0");
 
 struct ProgressBar {

@@ -42,6 +42,19 @@ Animator& AddPanelAnimator(Entity& panel, AnimationClip& show, AnimationClip& hi
 
 }
 
+Place AboveBanner() {
+    return At::Inside({.bottom = kBannerHeight});
+}
+
+Place AboveMediumRectangle() {
+    // A floating rectangle has this share of the spare height beneath it. The gap also clears one with a header.
+    constexpr float kShareBeneath = 0.15f;
+    constexpr float kGap = 8;
+    Place room = At::Inside({.bottom = kMediumRectangleHeight * (1 - kShareBeneath) + kGap});
+    room.anchorMin.y = kShareBeneath;
+    return room;
+}
+
 Entity& AddScreen(Entity& parent, int sortingOrder) {
     Entity& canvas = parent.AddChild("canvas").Add<Canvas>({.sortingOrder = sortingOrder}).GetEntity();
     return canvas.AddChild("safe area").Add<SafeArea>().GetEntity();
@@ -115,7 +128,7 @@ Animator& AddPopAnimator(Entity& panel, const Entity& body) {
 Dialog AddDialog(Entity& screen, std::string name, const DialogLook& look) {
     Entity& panel = AddPanel(screen, std::move(name));
     AddDimmer(panel);
-    Entity& frame = AddFitted(panel, At::Inside({.bottom = look.adHeight}), look.size + kDialogTrim);
+    Entity& frame = AddFitted(panel, look.room, look.size + kDialogTrim);
     Entity& card = AddCard(frame, At::Center(0, -30).Sized(look.size.x, look.size.y));
 
     const bool closable = !look.closeButton.empty();

@@ -9,9 +9,14 @@ namespace Kit {
 
 /// The screen is 432 dp wide. It is from 1440 (3:4) to 2520 (9:21) canvas units tall, and 1920 at 9:16.
 inline constexpr float kUnitsPerDp = 2.5f;
-/// What an ad covers at the bottom of the screen. Controls and text stay above it.
+/// The ads' own heights. A medium rectangle covers more than that: it has a header, or floats above the banner.
 inline constexpr float kBannerHeight = 60 * kUnitsPerDp;
 inline constexpr float kMediumRectangleHeight = 250 * kUnitsPerDp;
+
+/// What the ads leave of a screen; controls and text stay inside: `AddGroup(panel, "content", AboveBanner())`.
+Place AboveBanner();
+/// Under every layout with a medium rectangle. 685 units tall at 3:4 and 1093 at 9:16; see `AddFitted`.
+Place AboveMediumRectangle();
 
 /// Adds a canvas, and answers its safe area.
 Entity& AddScreen(Entity& parent, int sortingOrder = 0);
@@ -41,8 +46,8 @@ struct DialogLook {
     Color ribbon = Palette::kDanger;
     /// The name of the button on its corner; empty for none.
     std::string closeButton = "close";
-    /// The card is centred in what this leaves of the screen, and shrinks when that is too little.
-    float adHeight = kBannerHeight;
+    /// The card is centred in this, and shrinks when it is too small.
+    Place room = AboveBanner();
 };
 struct Dialog {
     Entity& panel;

@@ -1,12 +1,11 @@
 #include "content/ui/Widgets.h"
 
 #include "content/ui/IconRow.h"
+#include "content/ui/RoundSprites.h"
 #include "engine/ui/ModelView.h"
 
 namespace {
 
-/// Of the corners in round.svg.
-constexpr float kDrawnRadius = 60;
 constexpr float kFrameBorder = 52;
 constexpr float kModelTilt = -8;
 
@@ -29,9 +28,7 @@ Image& AddIcon(Entity& parent, const Place& place, Icon icon, Color tint) {
 
 Image& AddShape(Entity& parent, const Place& place, Color color, float radius) {
     return AddGroup(parent, "shape", place)
-        .Add<Image>({.sprite = Sprite::Load("sprites/round.svg").WithBorder(kDrawnRadius + 1),
-                     .color = color,
-                     .borderScale = radius / kDrawnRadius});
+        .Add<Image>({.sprite = RoundBox(), .color = color, .borderScale = radius / kDrawnRadius});
 }
 
 Entity& AddPlate(Entity& parent, const Place& place, Color color, float radius) {

@@ -69,10 +69,12 @@ void GlContext::Close() {
 }
 
 GlWindow::GlWindow(const std::string& title, Vec2 size) {
-    StartVideo(nullptr);
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    // Without a runtime directory Wayland cannot work, and merely trying it prints an error of its own.
+    const bool onlyX11 = !wanted && std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR");
+    StartVideo(onlyX11 ? "x11" : nullptr);
     // With no display SDL falls back, silently, to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted)) {
         throw GraphicsError("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
     }

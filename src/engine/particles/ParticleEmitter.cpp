@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 
 #include "engine/App.h"
-#include "engine/particles/Effects.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Entity.h"
@@ -39,8 +39,27 @@ ParticleEmitter::ParticleEmitter(Setup setup) : _setup(std::move(setup)) {
 }
 
 void ParticleEmitter::Play() {
+    TellLayers(&ParticleEmitter::Play);
     _emitting = _burstDue = _hasPlayed = true;
     _roundTime = _owed = 0;
+}
+
+void ParticleEmitter::Stop() {
+    TellLayers(&ParticleEmitter::Stop);
+    _emitting = false;
+}
+
+void ParticleEmitter::Clear() {
+    TellLayers(&ParticleEmitter::Clear);
+    _particles.clear();
+}
+
+void ParticleEmitter::TellLayers(void (ParticleEmitter::*order)()) {
+    for (const Ref<ParticleEmitter>& layer : _layers) {
+        if (layer) {
+            std::invoke(order, *layer);
+        }
+    }
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -57,9 +76,9 @@ Vec3 ParticleEmitter::ParticlePosition(std::size_t index) const {
 
 void ParticleEmitter::OnAttach() {
     Visual::OnAttach();
-    auto& effects = System::Get<Effects>();
-    effects.emitters.Add(*this);
-    _random = RandomStream(effects.seeds.Next());
+    auto& system = System::Get<ParticleSystem>();
+    system.emitters.Add(*this);
+    _random = RandomStream(system.seeds.Next());
 }
 
 void ParticleEmitter::OnEnable() {

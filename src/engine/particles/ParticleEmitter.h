@@ -90,10 +90,12 @@ public:
     /// Starts a round afresh; its burst comes after this frame's steps. Particles in flight stay.
     void Play();
     /// Emits no more. Particles in flight live on.
-    void Stop() { _emitting = false; }
-    void Clear() { _particles.clear(); }
+    void Stop();
+    void Clear();
     /// That many at once, playing or not.
     void Emit(int count);
+    /// `layer` is played, stopped and cleared with this one from now on: the smoke and sparks of an explosion.
+    void AddLayer(ParticleEmitter& layer) { _layers.emplace_back(&layer); }
 
     bool IsEmitting() const { return _emitting; }
     /// Emitting, or with particles in flight.
@@ -109,7 +111,7 @@ public:
     void Submit(RenderQueue& queue) const override;
 
 private:
-    friend class Effects;
+    friend class ParticleSystem;
 
     struct Particle {
         Vec3 position, velocity, axis;
@@ -121,6 +123,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void TellLayers(void (ParticleEmitter::*order)());
     void Advance();
     void MoveParticles(float seconds);
     void EmitDue(float seconds);
@@ -136,6 +139,7 @@ private:
     Setup _setup;
     RandomStream _random;
     std::vector<Particle> _particles;
+    std::vector<Ref<ParticleEmitter>> _layers;
     Vec3 _lastPosition;
     float _roundTime = 0;
     float _owed = 0; ///< the fraction of a particle carried to the next frame

@@ -1,6 +1,6 @@
 #include "engine/particles/TrailRenderer.h"
 
-#include "engine/particles/Effects.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Entity.h"
 
@@ -13,7 +13,7 @@ void TrailRenderer::SetColors(Color color, Color endColor) {
 
 void TrailRenderer::OnAttach() {
     Visual::OnAttach();
-    System::Get<Effects>().trails.Add(*this);
+    System::Get<ParticleSystem>().trails.Add(*this);
 }
 
 void TrailRenderer::Advance() {

@@ -34,7 +34,7 @@ public:
     void Submit(RenderQueue& queue) const override;
 
 private:
-    friend class Effects;
+    friend class ParticleSystem;
 
     struct Point {
         Vec3 position;

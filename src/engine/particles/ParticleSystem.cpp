@@ -1,10 +1,10 @@
-#include "engine/particles/Effects.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include "engine/App.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/TrailRenderer.h"
 
-void Effects::Run(Phase phase) {
+void ParticleSystem::Run(Phase phase) {
     if (phase != Phase::Effects) {
         return;
     }

@@ -8,7 +8,7 @@ class ParticleEmitter;
 class TrailRenderer;
 
 /// Moves particles and trails on, once all that they follow has moved.
-class Effects final : public System {
+class ParticleSystem final : public System {
 public:
     RefList<ParticleEmitter> emitters;
     RefList<TrailRenderer> trails;

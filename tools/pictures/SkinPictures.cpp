@@ -49,6 +49,23 @@ void WriteSkinSheet(Studio& studio, const fs::path& file, const Studio::Shot& sh
     ContactSheet(pictures, 5).SavePng(file);
 }
 
+void WriteCrowdSheet(Studio& studio, const fs::path& file) {
+    constexpr int kColumns = 5, kRows = 9;
+    const std::vector<std::string_view> names = SkinModelNames();
+    Entity& set = studio.NewSet();
+    AddFloor(set);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        CharacterAnimController& model = Cast(set, names[static_cast<std::size_t>(i) % names.size()]);
+        model.GetEntity().SetPosition(OnGround(Vec2{i % kColumns - kColumns / 2, i / kColumns - kRows / 2} * 2.0f));
+        model.TransitionCharacterState(CharacterAnimState::RUN);
+    }
+    studio.Run(1);
+    const auto from = [&](float yaw) {
+        return studio.Take({.size = 960, .target = {}, .yaw = yaw, .pitch = 30, .span = 18, .fieldOfView = 60});
+    };
+    ContactSheet({from(0), from(180)}, 2).SavePng(file);
+}
+
 std::vector<ClipPtr> DistinctClips() {
     const CharacterClips& c = Chicken::Clips();
     const CharacterClips::List singles{c.Jump, c.JumpNoDelay,  c.Landing,       c.Fall,      c.TugRight, c.TugLeft,
@@ -127,6 +144,7 @@ void WriteCharacterSheets(Studio& studio, const fs::path& directory) {
     WriteSkinSheet(studio, directory / "skins-front.png", {.size = 360, .yaw = -18});
     WriteSkinSheet(studio, directory / "skins-side.png", {.size = 300, .yaw = 90});
     WriteSkinSheet(studio, directory / "skins-back.png", {.size = 300, .yaw = 170, .pitch = 30});
-    WriteClipSheets(studio, directory);
+    WriteCrowdSheet(studio, directory / "crowd.png");
+ WriteClipSheets(studio, directory);
     WriteActionSheet(studio, directory / "action.png");
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr float kFieldOfView = 22;
+
 constexpr Color kSheetGround = Color::Hex(0x9CCFE8);
 
 }
@@ -31,11 +31,11 @@ void Studio::Run(float seconds) {
 }
 
 Bitmap Studio::Take(const Shot& shot) {
-    const float distance = shot.span / 2 / std::tan(Radians(kFieldOfView / 2));
+    const float distance = shot.span / 2 / std::tan(Radians(shot.fieldOfView / 2));
     Entity& tripod = _set->AddChild("Camera", {.euler = {shot.pitch, 180 + shot.yaw, 0}});
     tripod.SetPosition(shot.target - tripod.Forward() * distance);
     tripod.Add<Sky>({.sunDirection = Euler(0, 180 + shot.yaw, 0) * Sky::Setup{}.sunDirection});
-    const Camera& camera = tripod.Add<Camera>({.fieldOfView = kFieldOfView, .background = kClear});
+    const Camera& camera = tripod.Add<Camera>({.fieldOfView = shot.fieldOfView, .background = kClear});
     Bitmap picture = _renderer.Capture(camera, shot.size, shot.size);
     tripod.SetActive(false);
     return picture;

@@ -15,6 +15,8 @@ public:
         float yaw = 0, pitch = 10;
         /// How much of the world the picture spans at the target.
         float span = 2.5f;
+ /// A wide one brings the coarser meshes in.
+ float fieldOfView = 22;
     };
 
     Studio();

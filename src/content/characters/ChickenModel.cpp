@@ -28,8 +28,8 @@ constexpr RagdollBone kLimbs[] = {
      .shape = {.radius = 0.4f, .height = 0, .center = kHeadCenter},
      .swing = 28,
      .twist = 35},
-    {.name = Bone::kLeftWing, .mass = 0.12f, .shape = kWingShape, .swing = 65},
-    {.name = Bone::kRightWing, .mass = 0.12f, .shape = kWingShape, .swing = 65},
+    {.name = Bone::kLeftWing, .mass = 0.12f, .shape = kWingShape, .swing = 40},
+    {.name = Bone::kRightWing, .mass = 0.12f, .shape = kWingShape, .swing = 40},
     {.name = Bone::kLeftLeg, .mass = 0.1f, .shape = kLegShape, .swing = 35},
     {.name = Bone::kRightLeg, .mass = 0.1f, .shape = kLegShape, .swing = 35},
 };

@@ -6,8 +6,8 @@ namespace Chicken {
 
 namespace {
 
-constexpr std::array kDetail{1.6f, 0.9f, 0.5f};
-constexpr float kNearFrom = 6, kFarFrom = 16;
+constexpr std::array kDetail{1.9f, 0.85f, 0.5f};
+constexpr float kNearFrom = 5, kFarFrom = 15;
 constexpr float kLayerLift = 0.005f;
 
 Vec3 Direction(Vec2 place) {
@@ -31,7 +31,7 @@ Clay& Clay::Ball(const Paint& paint) {
 }
 
 Clay& Clay::Feather(Vec3 size, const Paint& paint, const Pose& pose, float flare) {
-    const int sides = size.x > 0.15f ? Choose(14, 8, 6) : Choose(10, 6, 4);
+    const int sides = size.x > (_fineness == Fineness::Close ? 0.12f : 0.195f) ? Choose(12, 8, 6) : Choose(8, 6, 4);
     const MeshPtr sphere = MeshBuilder().Sides(sides).Sphere(1, paint).Build();
     std::vector<Mesh::Vertex> vertices(sphere->Vertices().begin(), sphere->Vertices().end());
     for (Mesh::Vertex& vertex : vertices) {

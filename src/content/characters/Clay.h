@@ -34,6 +34,7 @@ class Clay : public MeshBuilder {
 public:
     explicit Clay(Fineness fineness, Vec3 ball = {});
 
+    Fineness Level() const { return _fineness; }
     /// False for the far mesh, which leaves small things out.
     bool ShowsTrim() const { return _fineness != Fineness::Far; }
 

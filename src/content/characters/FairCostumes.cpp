@@ -12,7 +12,7 @@ constexpr Color kBlue = Color::Hex(0x2F9BFF);
 void DressHen(Figure& f) {
     f.AddComb();
     f.AddWattle();
-    f.AddRuff(f.plumage.tips);
+    f.AddRuff(kWhite);
     f.AddFanTail();
 }
 
@@ -20,18 +20,20 @@ void DressHen(Figure& f) {
 void AddShell(Clay& clay, Vec3 radii) {
     constexpr int kTeeth = 8;
     const Paint shell = Glow(Color::Hex(0xFFFDF6), 0.25f);
-    const auto point = [radii](float u, float v) {
-        const float tooth = std::abs(std::fmod(u * kTeeth, 1.0f) - 0.5f) * 2;
-        const float up = Radians(Lerp(-89.0f, 0.0f, std::min(v * 1.25f, 1.0f)));
+    const float rows = clay.ShowsTrim() ? 6 : 3;
+    const auto point = [=](float u, float v) {
+ const float tooth = std::abs(std::fmod(u * kTeeth, 1.0f) - 0.5f) * 2;
+        const float up = Radians(Lerp(-89.9f, 0.0f, std::min(v * rows / (rows - 1), 1.0f)));
         const Vec3 unit{std::cos(up) * std::cos(u * kTau), std::sin(up), std::cos(up) * std::sin(u * kTau)};
-        return unit * radii + kUp * (v > 0.9f ? 0.01f + 0.11f * tooth : 0);
+        return unit * radii + kUp * (v > 0.95f ? 0.01f + 0.1f * tooth : 0);
     };
-    clay.Surface(2 * kTeeth, 5, point, shell);
+    const int columns = kTeeth * (clay.Level() == Fineness::Close ? 4 : 2);
+    clay.Surface(columns, static_cast<int>(rows), point, shell);
 }
 
 void DressHatchling(Figure& f) {
-    f.head.At({.position = {0.03f, 0.29f, -0.05f}, .euler = {-14, 0, 170}}, [&] {
-        AddShell(f.head, {0.385f, 0.36f, 0.365f});
+    f.head.At({.position = {0.02f, 0.25f, -0.04f}, .euler = {-12, 0, 173}}, [&] {
+        AddShell(f.head, {0.4f, 0.38f, 0.375f});
     });
     f.body.At({.position = {0, -0.07f, 0}}, [&] { AddShell(f.body, {0.455f, 0.34f, 0.475f}); });
     f.tail.At({.position = {0, 0.1f, 0}, .scale = Vec3{0.75f}}, [&] { f.AddFanTail(); });
@@ -64,8 +66,8 @@ void DressCowboy(Figure& f) {
             f.head.Surface(f.head.ShowsTrim() ? 20 : 8, f.head.ShowsTrim() ? 3 : 1, brim, felt);
         }
         f.head.Lathe({{0.3f, 0}, {0.27f, 0.24f}, {0.21f, 0.33f}, {0.12f, 0.34f}, {0, 0.28f}}, felt);
-        f.head.Taper(0.312f, 0.302f, 0.08f, kCream, {.position = {0, 0.06f, 0}});
-        f.head.Star(0.09f, Glow(kGold, 0.5f), {.position = {0, 0.15f, 0.3f}});
+        f.head.Taper(0.325f, 0.315f, 0.08f, kCream, {.position = {0, 0.06f, 0}});
+        f.head.Star(0.09f, Glow(kGold, 0.5f), {.position = {0, 0.17f, 0.305f}});
     });
     f.AddScarf(kBlue);
     f.AddBelt(kLeather, kGold);
@@ -91,6 +93,18 @@ void DressPunk(Figure& f) {
     f.AddPlumeTail(dye.top, dye.bottom);
 }
 
+void AddSwimRing(Clay& body) {
+    constexpr int kStripes = 8;
+    const int scale = body.Level() == Fineness::Close ? 3 : body.ShowsTrim() ? 2 : 1;
+    const auto stripe = [](float u, float v) {
+        const Vec3 section{0, 0.115f * std::sin(v * kTau) - 0.17f, 0.47f - 0.115f * std::cos(v * kTau)};
+        return Euler(0, u * 360 / kStripes, 0) * section;
+    };
+    body.Around(kStripes, [&](int index) {
+        body.Surface(scale, 2 + 3 * scale, stripe, Glow(index % 2 == 0 ? kRed : kWhite, 0.2f));
+    });
+}
+
 void DressDiver(Figure& f) {
     f.head.Band(0, 12, kSlate, 0.003f);
     MeshBuilder::Outline mask;
@@ -100,15 +114,13 @@ void DressDiver(Figure& f) {
         const float nose = std::pow(std::max(-std::cos(angle), 0.0f), 16.0f);
         mask.push_back({52 * std::sin(angle), 6 + std::clamp(36 * std::cos(angle), -24.0f, 26.0f) + 16 * nose});
     }
-    f.head.Dab({{0, 6}, {52, 25}, 1}, Glow(Color::Hex(0xD9F7FF), 0.5f)).Stroke(mask, 0.04f, kGold);
+    f.head.Dab({{0, 6}, {52, 25}, 1}, Glow(Color::Hex(0xD9F7FF), 0.5f)).Stroke(mask, 0.04f, Color::Hex(0x2F6BDB));
     f.head.Tube(
         {{0.1f, -0.17f, 0.38f}, {0.36f, -0.22f, 0.27f}, {0.5f, -0.06f, 0.08f}, {0.51f, 0.5f, 0}, {0.51f, 0.62f, -0.1f}},
-        0.042f, Color::Hex(0xFF5C4D));
+        0.042f, kGold);
     f.AddComb(Color::Hex(0xFF5C4D));
-    f.body.Torus(0.48f, 0.125f, kWhite, {.position = {0, -0.13f, 0}});
-    f.body.Recolor([](Vec3 at, Color color) {
-        return color == kWhite && std::sin(4 * std::atan2(at.x, at.z) + 0.1f) > 0 ? kRed : color;
-    });
+    AddSwimRing(f.body);
+    f.RemoveToes();
     f.leg.Extrude({{-0.07f, -0.08f}, {0.07f, -0.08f}, {0.2f, 0.38f}, {0.05f, 0.34f}, {-0.11f, 0.41f}}, 0.06f, kGold,
                   {.position = {0, 0.03f, 0}, .euler = {90, 10, 0}});
     f.tail.At({.position = {0, 0.08f, 0}}, [&] { f.AddFanTail(); });
@@ -164,7 +176,7 @@ void DressRobot(Figure& f) {
 
 }
 
-const Costume kHen{{Color::Hex(0xFFFCF5), kWhite, Color::Hex(0xFFDFAE)}, DressHen};
+const Costume kHen{{Color::Hex(0xFFFCF5), kWhite, Color::Hex(0xFFCB6B)}, DressHen};
 const Costume kHatchling{{Color::Hex(0xFFD93B), Color::Hex(0xFFF0A0), Color::Hex(0xFFAE2B)}, DressHatchling};
 const Costume kChef{{Color::Hex(0xFFB0C4), kCream, Color::Hex(0xFF7FA3)}, DressChef};
 const Costume kCowboy{{Color::Hex(0xF5B461), kCream, Color::Hex(0xC96A2B)}, DressCowboy};

@@ -13,18 +13,26 @@ Color Under(Color color) {
     return color * Color{0.95f, 0.88f, 0.84f};
 }
 
+/// Feathers scatter light, which keeps their colour bright in the shade.
+Paint Downy(const Paint& paint) {
+    return Glow(paint, 0.2f);
+}
+
 void ShapeWing(Clay& wing, const Plumage& plumage) {
-    wing.Feather({0.3f, 0.42f, 0.15f}, plumage.coat, {.position = {0, 0.07f, 0}, .euler = {180, 90, 0}}, 0.15f);
-    const Paint paint = Gradient(plumage.coat, plumage.tips);
+    wing.Feather({0.34f, 0.42f, 0.17f}, Downy(plumage.coat), {.position = {0, 0.07f, 0}, .euler = {180, 90, 0}}, 0.15f);
+    const Paint paint = Downy(Gradient(plumage.coat, plumage.tips));
     for (const float spread : {-1.0f, 0.0f, 1.0f}) {
-        wing.Feather({0.135f, 0.36f - 0.035f * std::abs(spread), 0.1f}, paint,
-                     {.position = {0, -0.1f, 0.035f * spread}, .euler = {0, 90, 180 - 17 * spread}});
+        wing.Feather({0.145f, 0.36f - 0.04f * std::abs(spread), 0.1f}, paint,
+                     {.position = {0, -0.1f, 0.035f * spread}, .euler = {0, 90, 180 - 21 * spread}});
     }
 }
 
-void ShapeLeg(Clay& leg, Color color) {
+void ShapeShin(Clay& leg, Color color) {
     leg.Taper(0.04f, 0.05f, kLegLength, Gradient(color, Under(color)), {.position = {0, kLegLength / 2 + 0.02f, 0}});
-    if (!leg.ShowsTrim()) {
+    }
+
+void ShapeToes(Clay& leg, Color color) {
+ if (!leg.ShowsTrim()) {
         leg.Feather({0.22f, 0.3f, 0.09f}, color, {.position = {0, 0.04f, -0.07f}, .euler = {90, 0, 0}});
         return;
     }
@@ -42,18 +50,19 @@ MeshPtr Placed(const Clay& clay, const Pose& pose) {
 Figure::Figure(Fineness fineness, const Plumage& colors)
     : plumage(colors), head(fineness, kHeadRadii), body(fineness, kBodyRadii), wing(fineness), leg(fineness),
       tail(fineness) {
-    head.Ball(Gradient(Lerp(plumage.coat, Under(plumage.coat), 0.3f), Lerp(plumage.coat, kWhite, 0.12f)));
+    head.Ball(Downy(Gradient(plumage.coat, Lerp(plumage.coat, kWhite, 0.1f))));
     head.Mirrored([&] { head.Dab({{47, -19}, {10, 7}, 2}, Glow(Lerp(plumage.coat, kBlush, 0.75f), 0.4f)); });
-    body.Ball(Gradient(Under(plumage.coat), plumage.coat));
-    body.Dab({{0, -8}, {40, 42}}, Glow(plumage.breast, 0.2f));
+    body.Ball(Downy(Gradient(Under(plumage.coat), plumage.coat)));
+    body.Dab({{0, -8}, {40, 42}}, Glow(plumage.breast, 0.35f));
     ShapeWing(wing, plumage);
-    ShapeLeg(leg, plumage.feet);
+    ShapeShin(leg, plumage.feet);
+ ShapeToes(leg, plumage.feet);
 }
 
 void Figure::AddComb(Color color) {
     const Paint paint = Gradient(color.Shaded(0.9f), Lerp(color, kWhite, 0.12f));
     head.Feather({0.17f, 0.29f, 0.17f}, paint, {.position = {0, 0.27f, 0.1f}, .euler = {32, 0, 0}})
-        .Feather({0.2f, 0.38f, 0.21f}, paint, {.position = {0, 0.28f, 0.03f}, .euler = {-3, 0, -5}})
+        .Feather({0.19f, 0.38f, 0.21f}, paint, {.position = {0, 0.28f, 0.03f}, .euler = {-3, 0, -5}})
         .Feather({0.18f, 0.33f, 0.19f}, paint, {.position = {0, 0.27f, -0.05f}, .euler = {-36, 0, 4}});
     if (head.ShowsTrim()) {
         head.Feather({0.14f, 0.24f, 0.15f}, paint, {.position = {0, 0.23f, -0.17f}, .euler = {-62, 0, 0}});
@@ -73,28 +82,27 @@ void Figure::AddRuff(Color color) {
         body.Band(24, 50, color, 0.04f);
         return;
     }
-    body.Around(11, [&](int) {
-        body.Feather({0.21f, 0.27f, 0.09f}, Gradient(plumage.coat, color),
-                     {.position = {0, 0.33f, 0.26f}, .euler = {137, 0, 0}}, 0.1f);
+    body.Around(10, [&](int) {
+        body.Feather({0.23f, 0.27f, 0.09f}, Downy(Gradient(plumage.coat, color)), {.position = {0, 0.33f, 0.26f}, .euler = {137, 0, 0}}, 0.1f);
     });
 }
 
 void Figure::AddFanTail() {
-    const Paint paint = Gradient(plumage.coat, plumage.tips);
+    // Upright, to show its face to a camera that follows from above.
+    const Paint paint = Downy(Gradient(plumage.breast, plumage.tips));
     const int reach = tail.ShowsTrim() ? 2 : 1;
     for (int place = -reach; place <= reach; ++place) {
         const float side = static_cast<float>(place) / static_cast<float>(reach);
-        tail.Feather({0.18f, 0.5f - 0.13f * std::abs(side), 0.12f}, paint,
-                     {.position = {0, -0.04f, 0.02f * std::abs(side)}, .euler = {-50, 0, 56 * side}}, 0.45f);
+        tail.Feather({0.19f, 0.52f - 0.11f * std::abs(side), 0.13f}, paint, {.position = {0, -0.12f, -0.11f + 0.04f * std::abs(side)}, .euler = {-17, 0, 54 * side}}, 0.5f);
     }
 }
 
 void Figure::AddPlumeTail(Color first, Color second) {
     const auto addPlume = [&](float lean, float size, Color color) {
-        tail.At({.euler = {-14, 0, lean}, .scale = Vec3{size}}, [&] {
-            tail.Feather({0.16f, 0.5f, 0.17f}, Gradient(plumage.coat, color), {.euler = {-30, 0, 0}}, 0.4f);
+        tail.At({.position = {0, -0.05f, -0.04f}, .euler = {-4, 0, lean}, .scale = Vec3{size}}, [&] {
+            tail.Feather({0.16f, 0.5f, 0.17f}, Downy(Gradient(color.Shaded(0.8f), color)), {.euler = {-30, 0, 0}}, 0.4f);
             if (tail.ShowsTrim()) {
-                tail.Feather({0.16f, 0.38f, 0.15f}, color, {.position = {0, 0.37f, -0.16f}, .euler = {-112, 0, 0}},
+                tail.Feather({0.19f, 0.36f, 0.17f}, Downy(color), {.position = {0, 0.37f, -0.16f}, .euler = {-112, 0, 0}},
                              -0.4f);
             }
         });
@@ -133,7 +141,13 @@ void Figure::AddCape(Color color) {
     }
 }
 
+void Figure::RemoveToes() {
+    leg = Clay(leg.Level());
+    ShapeShin(leg, plumage.feet);
+}
+
 void Figure::AddBoots(Color color) {
+    RemoveToes();
     leg.Dome({0.14f, 0.13f, 0.19f}, color, {.position = {0.01f, 0, 0.07f}});
     leg.Taper(0.07f, 0.095f, 0.18f, color, {.position = {0, 0.11f, 0}});
 }

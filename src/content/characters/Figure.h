@@ -40,7 +40,9 @@ struct Figure {
     void AddBelt(Color strap, Color buckle);
     /// A short cape that parts over the tail.
     void AddCape(Color color);
-    void AddBoots(Color color);
+    /// For footwear.
+ void RemoveToes();
+ void AddBoots(Color color);
 };
 
 /// What tells one chicken from another.

@@ -16,7 +16,10 @@ Pose MirroredPose(const Pose& pose) {
 }
 
 Pose RightWingPose(const Stance::Wing& wing) {
-    return {kShoulder + kForward * wing.reach, {-wing.swing, -wing.sweep, wing.raise}};
+    // A wing turns its flat side forwards as it rises; edge on, it would look like an arm.
+    const float twist = Lerp(22.0f, 68.0f, InverseLerp(26, 100, wing.raise));
+    const Quat turn = Euler(-wing.swing, -wing.sweep, wing.raise) * Euler(0, twist, 0);
+    return {kShoulder + kForward * wing.reach, EulerAngles(turn)};
 }
 
 /// Against the rig.

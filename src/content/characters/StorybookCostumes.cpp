@@ -62,14 +62,14 @@ void DressNinja(Figure& f) {
     f.head.Mirrored([&] {
         f.head.Feather({0.13f, 0.46f, 0.05f}, kRed, {.position = {0, 0.25f, -0.37f}, .euler = {0, 28, -108}}, 0.3f);
     });
-    f.head.Feather({0.17f, 0.3f, 0.17f}, f.plumage.tips, {.position = {0, 0.34f, -0.05f}, .euler = {-15, 0, 0}}, -0.4f);
+    f.head.Feather({0.17f, 0.3f, 0.17f}, Gradient(f.plumage.coat, f.plumage.tips), {.position = {0, 0.34f, -0.05f}, .euler = {-15, 0, 0}}, -0.4f);
     f.AddBelt(kRed, kGold);
     f.body.At({.position = {0, 0.17f, -0.45f}, .euler = {0, 0, -52}}, [&] {
         f.body.Cylinder(0.04f, 0.9f, kInk, {.position = {0, 0.1f, 0}});
         f.body.Cylinder(0.1f, 0.03f, kGilt, {.position = {0, 0.55f, 0}});
         f.body.Cylinder(0.042f, 0.24f, kCream, {.position = {0, 0.68f, 0}});
     });
-    f.tail.At({.position = {0, -0.06f, 0}, .euler = {-20, 0, 0}, .scale = Vec3{0.8f}}, [&] { f.AddFanTail(); });
+    f.tail.At({.position = {0, -0.1f, -0.03f}, .euler = {-10, 0, 0}, .scale = Vec3{0.8f}}, [&] { f.AddFanTail(); });
 }
 
 void DressWizard(Figure& f) {
@@ -93,10 +93,10 @@ void DressWizard(Figure& f) {
 }
 
 void DressKnight(Figure& f) {
-    f.head.Dome({0.5f, 0.6f, 0.46f}, kArmor, {.position = {0, 0.01f, 0.12f}, .euler = {-90, 0, 0}});
+    f.head.Dome({0.5f, 0.6f, 0.46f}, Glow(Color::Hex(0xB4C2DC), 0.15f), {.position = {0, 0.01f, 0.12f}, .euler = {-90, 0, 0}});
     // The visor is up.
-    f.head.At({.position = {0, 0.2f, 0.06f}, .euler = {-24, 0, 0}}, [&] {
-        f.head.Lathe({{0.43f, 0}, {0.47f, 0.1f}, {0.36f, 0.22f}, {0, 0.3f}}, kArmor, {.scale = {1, 1, 0.92f}});
+    f.head.At({.position = {0, 0.21f, 0.1f}, .euler = {-16, 0, 0}, .scale = {1.06f, 1.1f, 1}}, [&] {
+        f.head.Lathe({{0, 0}, {0.43f, 0}, {0.47f, 0.1f}, {0.36f, 0.22f}, {0, 0.3f}}, kArmor, {.scale = {1, 1, 0.92f}});
         if (f.head.ShowsTrim()) {
             for (const float yaw : {-33.0f, -11.0f, 11.0f, 33.0f}) {
                 f.head.At({.euler = {0, yaw, 0}}, [&] {
@@ -110,7 +110,7 @@ void DressKnight(Figure& f) {
         f.head.Feather({0.19f, 0.46f, 0.2f}, Gradient(kRed.Shaded(0.85f), Color::Hex(0xFF6E5C)),
                        {.position = {0, 0.42f, -0.08f}, .euler = {-back, 0, 0}});
     }
-    f.body.Band(-12, 50, kArmor).Star(0.1f, kGilt, f.body.Facing({0, 8}, 0.025f));
+    f.body.Band(-12, 50, Glow(Color::Hex(0x2F6BDB), 0.2f)).Star(0.1f, kGilt, f.body.Facing({0, 8}, 0.025f));
     f.wing.Dome({0.15f, 0.16f, 0.19f}, kArmor, {.position = {0.01f, -0.1f, 0}});
     f.AddBelt(kLeather, kGold);
     f.AddBoots(kArmor.bottom);
@@ -143,8 +143,8 @@ void DressKing(Figure& f) {
 
 const Costume kPirate{{Color::Hex(0xFF6B5A), kCream, Color::Hex(0xFFB23D)}, DressPirate};
 const Costume kViking{{Color::Hex(0xFF9A3D), Color::Hex(0xFFDDA8), Color::Hex(0xE0562A), kGold}, DressViking};
-const Costume kNinja{{Color::Hex(0x56569E), Color::Hex(0x7474BF), Color::Hex(0x35326B)}, DressNinja};
-const Costume kWizard{{Color::Hex(0xC4A2FF), Color::Hex(0xEDE0FF), Color::Hex(0x8B5CF6)}, DressWizard};
+const Costume kNinja{{Color::Hex(0x5659B0), Color::Hex(0x7C80D6), Color::Hex(0x8FD0FF)}, DressNinja};
+const Costume kWizard{{Color::Hex(0xC4A2FF), Color::Hex(0xEDE0FF), Color::Hex(0xF58CF0)}, DressWizard};
 const Costume kKnight{{Color::Hex(0xA5E052), kCream, Color::Hex(0x3FB34A)}, DressKnight};
 const Costume kKing{{Color::Hex(0x58B4FF), Color::Hex(0xDDF1FF), Color::Hex(0x2F6BDB), kGold}, DressKing};
 

@@ -4,9 +4,11 @@
 #include "content/characters/GuardModel.h"
 #include "content/characters/SkinModels.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/characters/AttackEvents.h"
 #include "foundation/characters/CharacterAnimController.h"
 #include "foundation/characters/PointCharacter.h"
+#include "foundation/core/LayerMaskHelper.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -76,6 +78,9 @@ TEST_F(ChickenTest, EveryAttackLetsGoOnceInFrontOfTheChicken) {
 
 TEST_F(ChickenTest, FallsOverDazedAndGetsUpAgain) {
     Spawn("Floor").Add<BoxCollider>({.size = {20, 1, 20}, .center = {0, -0.5f, 0}});
+    root.SetLayer(LayerMaskHelper::CHARACTER);
+    root.Add<Rigidbody>({.kinematic = true});
+    root.Add<CapsuleCollider>({.center = kUp});
     hen.TransitionCharacterState(RUN);
     RunSeconds(0.5);
     hen.TransitionCharacterState(DIE);

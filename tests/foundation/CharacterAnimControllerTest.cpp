@@ -22,15 +22,31 @@ CharacterAnimController& BuildDummy(Entity& root) {
     root.AddChild("Hips", {.position = kUp}).AddChild("Head", {.position = kUp});
     const RagdollBone bones[] = {{.name = "Hips"}, {.name = "Head"}};
     root.Add<RagdollController>({.ragdollData = RagdollAutoSetup(root, bones), .fxEletric = root.AddChild("Sparks")});
-    auto& clips = root.Add<CharacterAnimCollection>(
-        {.Idles = Pair("idle"), .Runs = {Clip("run")}, .Jump = Clip("jump"), .Fall = Clip("fall"),
-         .TugRight = Clip("tugR"), .TugLeft = Clip("tugL"), .Dances = {Clip("dance")}, .JumpNoDelay = Clip("hop"),
-         .Poses = {Clip("pose")}, .Landing = Clip("land"), .Walk = Clip("walk"), .WalkLeanLeft = Clip("leanL"),
-         .WalkLeanRight = Clip("leanR"),
-         .shooting = Pair("gunFire"), .idleShooting = Pair("gunIdle"), .runShooting = Pair("gunRun"),
-         .throwKnife = Pair("knifeFire"), .idleKnife = Pair("knifeIdle"), .runKnife = Pair("knifeRun"),
-         .stAttackBrainRot = Pair("stFire"), .stIdleBrainRot = Pair("stIdle"), .stRunBrainRot = Pair("stRun"),
-         .kniAttackBrainRot = Pair("kniFire"), .kniIdleBrainRot = Pair("kniIdle"), .kniRunBrainRot = Pair("kniRun")});
+    auto& clips = root.Add<CharacterAnimCollection>({.Idles = Pair("idle"),
+                                                     .Runs = {Clip("run")},
+                                                     .Jump = Clip("jump"),
+                                                     .Fall = Clip("fall"),
+                                                     .TugRight = Clip("tugR"),
+                                                     .TugLeft = Clip("tugL"),
+                                                     .Dances = {Clip("dance")},
+                                                     .JumpNoDelay = Clip("hop"),
+                                                     .Poses = {Clip("pose")},
+                                                     .Landing = Clip("land"),
+                                                     .Walk = Clip("walk"),
+                                                     .WalkLeanLeft = Clip("leanL"),
+                                                     .WalkLeanRight = Clip("leanR"),
+                                                     .shooting = Pair("gunFire"),
+                                                     .idleShooting = Pair("gunIdle"),
+                                                     .runShooting = Pair("gunRun"),
+                                                     .throwKnife = Pair("knifeFire"),
+                                                     .idleKnife = Pair("knifeIdle"),
+                                                     .runKnife = Pair("knifeRun"),
+                                                     .stAttackBrainRot = Pair("stFire"),
+                                                     .stIdleBrainRot = Pair("stIdle"),
+                                                     .stRunBrainRot = Pair("stRun"),
+                                                     .kniAttackBrainRot = Pair("kniFire"),
+                                                     .kniIdleBrainRot = Pair("kniIdle"),
+                                                     .kniRunBrainRot = Pair("kniRun")});
     return root.Add<CharacterAnimController>({.anim = root.Add<ClipPlayer>(), .animCollection = clips});
 }
 
@@ -45,10 +61,18 @@ protected:
 };
 
 TEST_F(CharacterAnimControllerTest, EachStatePlaysItsClipAndIsNotEnteredTwice) {
-    const std::pair<CharacterAnimState, const char*> cases[] = {
-        {JUMP, "jump"}, {RUN, "run"}, {DANCE, "dance"}, {FALL, "fall"}, {TUG_RIGHT, "tugR"}, {TUG_LEFT, "tugL"},
-        {JUMP_NO_DELAY, "hop"}, {MAKE_POSE, "pose"}, {LANDING, "land"}, {WALK_LEAN_LEFT, "leanL"},
-        {WALK_LEAN_RIGHT, "leanR"}, {WALK, "walk"}};
+    const std::pair<CharacterAnimState, const char*> cases[] = {{JUMP, "jump"},
+                                                                {RUN, "run"},
+                                                                {DANCE, "dance"},
+                                                                {FALL, "fall"},
+                                                                {TUG_RIGHT, "tugR"},
+                                                                {TUG_LEFT, "tugL"},
+                                                                {JUMP_NO_DELAY, "hop"},
+                                                                {MAKE_POSE, "pose"},
+                                                                {LANDING, "land"},
+                                                                {WALK_LEAN_LEFT, "leanL"},
+                                                                {WALK_LEAN_RIGHT, "leanR"},
+                                                                {WALK, "walk"}};
     for (const auto& [state, clip] : cases) {
         model.TransitionCharacterState(state);
         EXPECT_EQ(Playing(), clip);
@@ -77,8 +101,10 @@ TEST_F(CharacterAnimControllerTest, IdlesChainFavouringTheFirstUntilAnotherState
 }
 
 TEST_F(CharacterAnimControllerTest, WeaponClipsFollowModeWeaponAndIndex) {
-    const std::tuple<BotMode, bool, std::string> cases[] = {{BotMode::Range, true, "gun"}, {BotMode::Range, false, "knife"},
-                                                            {BotMode::Melee, true, "st"}, {BotMode::Melee, false, "kni"}};
+    const std::tuple<BotMode, bool, std::string> cases[] = {{BotMode::Range, true, "gun"},
+                                                            {BotMode::Range, false, "knife"},
+                                                            {BotMode::Melee, true, "st"},
+                                                            {BotMode::Melee, false, "kni"}};
     for (const auto& [mode, shooting, set] : cases) {
         model.AnimActionAttack(1, shooting, {}, mode);
         EXPECT_EQ(Playing(), set + "Fire1");

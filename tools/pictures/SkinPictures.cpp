@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Studio::Shot kPreviewShot{.size = 384, .target = {0, 1.02f, 0}, .yaw = -20, .span = 2.3f};
+constexpr Studio::Shot kPreviewShot{.size = 384, .target = {0, 1.04f, 0}, .yaw = -20, .span = 2.36f};
 constexpr Studio::Shot kDeathShot{.size = 384, .target = {0, 0.86f, 0}, .yaw = -16, .pitch = 14, .span = 2.3f};
+constexpr int kOutline = 4;
 constexpr int kMoments = 6;
 constexpr std::size_t kClipsPerSheet = 14;
 
@@ -26,7 +27,7 @@ void AddFloor(Entity& set) {
     set.AddChild("Floor").Add<BoxCollider>({.size = {20, 1, 20}, .center = {0, -0.5f, 0}});
 }
 
-void Strike(Studio& studio, CharacterAnimController& model, const ClipPtr& clip, float progress) {
+void Freeze(Studio& studio, CharacterAnimController& model, const ClipPtr& clip, float progress) {
     model.Anim().Restart(clip).SetTime(progress * clip->Length());
     studio.Run(0);
 }
@@ -40,7 +41,7 @@ void WriteSkinSheet(Studio& studio, const fs::path& file, const Studio::Shot& sh
     for (const std::string_view name : SkinModelNames()) {
         Entity& set = studio.NewSet();
         AddFloor(set);
-        Strike(studio, Cast(set, name), Chicken::Clips().Idles[0], 0);
+        Freeze(studio, Cast(set, name), Chicken::Clips().Idles[0], 0);
         pictures.push_back(studio.Take(shot));
     }
     Instantiate(BuildGuardModel, studio.NewSet());
@@ -92,7 +93,7 @@ void WriteClipSheets(Studio& studio, const fs::path& directory) {
             fmt::print(" {}", clips[i]->Name());
             for (int moment = 0; moment < kMoments; ++moment) {
                 // Off the beat, so that no rhythm is caught at the same point each time.
-                Strike(studio, model, clips[i], 0.1f + 0.153f * static_cast<float>(moment));
+                Freeze(studio, model, clips[i], 0.1f + 0.153f * static_cast<float>(moment));
                 pictures.push_back(studio.Take({.size = 165, .yaw = moment % 3 == 2 ? 100.0f : 35.0f, .span = 2.3f}));
             }
         }
@@ -131,12 +132,12 @@ void WriteSkinPictures(Studio& studio, const fs::path& directory) {
     const ClipPtr knockedOut = Chicken::Animate("KnockedOut", 1, Chicken::Motions::KnockedOut).Build();
     for (const std::string_view name : SkinModelNames()) {
         CharacterAnimController& model = Cast(studio.NewSet(), name);
-        Strike(studio, model, greeting, 0);
-        studio.Take(kPreviewShot).SavePng(directory / fmt::format("{}.png", name));
+        Freeze(studio, model, greeting, 0);
+        Outlined(studio.Take(kPreviewShot), Chicken::kInk, kOutline).SavePng(directory / fmt::format("{}.png", name));
 
         model.GetEntity().FindChild(Chicken::kDizzyStars)->SetActive(true);
-        Strike(studio, model, knockedOut, 0);
-        studio.Take(kDeathShot).SavePng(directory / fmt::format("{}_die.png", name));
+        Freeze(studio, model, knockedOut, 0);
+        Outlined(studio.Take(kDeathShot), Chicken::kInk, kOutline).SavePng(directory / fmt::format("{}_die.png", name));
     }
 }
 
@@ -145,6 +146,6 @@ void WriteCharacterSheets(Studio& studio, const fs::path& directory) {
     WriteSkinSheet(studio, directory / "skins-side.png", {.size = 300, .yaw = 90});
     WriteSkinSheet(studio, directory / "skins-back.png", {.size = 300, .yaw = 170, .pitch = 30});
     WriteCrowdSheet(studio, directory / "crowd.png");
- WriteClipSheets(studio, directory);
+    WriteClipSheets(studio, directory);
     WriteActionSheet(studio, directory / "action.png");
 }

@@ -10,6 +10,19 @@ constexpr double kFrame = 1.0 / 60;
 
 constexpr Color kSheetGround = Color::Hex(0x9CCFE8);
 
+/// How much of a pixel the picture covers once it has grown by `reach` pixels all round.
+float CoverageNear(const Bitmap& picture, int x, int y, int reach) {
+    float coverage = 0;
+    for (int v = std::max(y - reach, 0); v <= std::min(y + reach, picture.Height() - 1); ++v) {
+        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, picture.Width() - 1); ++u) {
+            if (const float alpha = picture.At(u, v).ToColor().a; alpha > 0) {
+                coverage = std::max(coverage, alpha + static_cast<float>(reach) - Length(Vec2{u - x, v - y}));
+            }
+        }
+    }
+    return Clamp01(coverage);
+}
+
 }
 
 Studio::Studio() : _app({}) {}
@@ -39,6 +52,18 @@ Bitmap Studio::Take(const Shot& shot) {
     Bitmap picture = _renderer.Capture(camera, shot.size, shot.size);
     tripod.SetActive(false);
     return picture;
+}
+
+Bitmap Outlined(const Bitmap& picture, Color color, int width) {
+    Bitmap result(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color over = picture.At(x, y).ToColor();
+            const float alpha = std::max(over.a, CoverageNear(picture, x, y, width));
+            result.At(x, y) = Lerp(color, over, alpha > 0 ? over.a / alpha : 0).WithAlpha(alpha);
+        }
+    }
+    return result;
 }
 
 Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -15,8 +15,8 @@ public:
         float yaw = 0, pitch = 10;
         /// How much of the world the picture spans at the target.
         float span = 2.5f;
- /// A wide one brings the coarser meshes in.
- float fieldOfView = 22;
+        /// A wide one brings the coarser meshes in.
+        float fieldOfView = 22;
     };
 
     Studio();
@@ -33,6 +33,9 @@ private:
     App _app;
     Ref<Entity> _set;
 };
+
+/// Draws a line of `width` pixels round all that is opaque, so that it stands out on any ground.
+Bitmap Outlined(const Bitmap& picture, Color color, int width);
 
 /// Lays pictures of one size out in rows, on a plain ground.
 Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns);

@@ -5,9 +5,11 @@
 #include "content/characters/Rig.h"
 #include "content/characters/WeaponMotions.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/characters/PointCharacter.h"
 #include "foundation/characters/RagdollAutoSetup.h"
+#include "foundation/core/LayerMaskHelper.h"
 
 namespace Chicken {
 
@@ -37,16 +39,16 @@ constexpr RagdollBone kLimbs[] = {
 Entity& AddDizzyStars(Entity& head) {
     static const MeshPtr stars = [] {
         Clay clay(Fineness::Near);
-        clay.Around(4, [&](int) {
+        clay.Around(5, [&](int) {
             clay.Star(0.12f, Glow(kGold, 0.8f), {.position = {0, 0, 0.6f}, .euler = {-25, 0, 12}});
         });
         return clay.Build();
     }();
     static const ClipPtr circling = AnimationClip("Circle", 1.4f)
-                                        .Rotation("", Keys<Vec3>({{0, {0, 25, 0}}, {1.4f, {0, 385, 0}, Ease::Linear}}))
+                                        .Rotation("", Keys<Vec3>({{0, {0, 34, 0}}, {1.4f, {0, 394, 0}, Ease::Linear}}))
                                         .Looping()
                                         .Build();
-    Entity& halo = head.AddChild(kDizzyStars, {.position = kHeadCenter + Vec3{0, 0.36f, 0}});
+    Entity& halo = head.AddChild(kDizzyStars, {.position = kHeadCenter + Vec3{0, 0.45f, 0}});
     halo.SetActive(false);
     halo.Add<MeshRenderer>({.mesh = stars});
     halo.Add<ClipPlayer>({.autoPlay = circling});
@@ -70,6 +72,9 @@ void Flop(Entity& rig, const std::vector<RagdollData>& limbs) {
 }
 
 void AddRagdoll(Entity& root, const Rig& bones) {
+    // The fallen neither block the living nor burst out of their own character's collider.
+    Physics::IgnoreLayers(kRagdollLayer, LayerMaskHelper::CHARACTER);
+    Physics::IgnoreLayers(kRagdollLayer, LayerMaskHelper::CHARACTER_NO_COLLISION);
     const std::vector<RagdollData> limbs = RagdollAutoSetup(root, kLimbs);
     auto& ragdoll = root.Add<RagdollController>({.ragdollData = limbs, .fxEletric = AddDizzyStars(bones.head)});
     ragdoll.onSwitched.Subscribe(root, [limbs, rig = Ref(bones.rig), face = Ref(bones.face)](bool limp) {

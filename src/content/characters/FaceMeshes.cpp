@@ -102,8 +102,8 @@ Part BuildFace(Mood mood) {
         AddEyes(face, mood);
         AddBeak(face, mood == Mood::Shocked ? 50 : mood == Mood::Happy || mood == Mood::Dazed ? 32 : 0);
         if (mood == Mood::Dazed) {
-            face.Feather({0.08f, 0.2f, 0.035f}, Glow(Color::Hex(0xFF7F96), 0.5f),
-                         {.position = {0, -0.12f, 0.42f}, .euler = {115, 50, 0}});
+            face.Feather({0.1f, 0.17f, 0.05f}, Glow(Color::Hex(0xFF7F96), 0.5f),
+                         {.position = {0.02f, -0.12f, 0.45f}, .euler = {138, 28, 0}});
         }
         part[fineness] = face.Build();
     }

@@ -22,7 +22,7 @@ void AddShell(Clay& clay, Vec3 radii) {
     const Paint shell = Glow(Color::Hex(0xFFFDF6), 0.25f);
     const float rows = clay.ShowsTrim() ? 6 : 3;
     const auto point = [=](float u, float v) {
- const float tooth = std::abs(std::fmod(u * kTeeth, 1.0f) - 0.5f) * 2;
+        const float tooth = std::abs(std::fmod(u * kTeeth, 1.0f) - 0.5f) * 2;
         const float up = Radians(Lerp(-89.9f, 0.0f, std::min(v * rows / (rows - 1), 1.0f)));
         const Vec3 unit{std::cos(up) * std::cos(u * kTau), std::sin(up), std::cos(up) * std::sin(u * kTau)};
         return unit * radii + kUp * (v > 0.95f ? 0.01f + 0.1f * tooth : 0);
@@ -176,7 +176,7 @@ void DressRobot(Figure& f) {
 
 }
 
-const Costume kHen{{Color::Hex(0xFFFCF5), kWhite, Color::Hex(0xFFCB6B)}, DressHen};
+const Costume kHen{{Color::Hex(0xFFFCF5), kWhite, Color::Hex(0xFFDA8F)}, DressHen};
 const Costume kHatchling{{Color::Hex(0xFFD93B), Color::Hex(0xFFF0A0), Color::Hex(0xFFAE2B)}, DressHatchling};
 const Costume kChef{{Color::Hex(0xFFB0C4), kCream, Color::Hex(0xFF7FA3)}, DressChef};
 const Costume kCowboy{{Color::Hex(0xF5B461), kCream, Color::Hex(0xC96A2B)}, DressCowboy};

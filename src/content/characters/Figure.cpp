@@ -29,10 +29,10 @@ void ShapeWing(Clay& wing, const Plumage& plumage) {
 
 void ShapeShin(Clay& leg, Color color) {
     leg.Taper(0.04f, 0.05f, kLegLength, Gradient(color, Under(color)), {.position = {0, kLegLength / 2 + 0.02f, 0}});
-    }
+}
 
 void ShapeToes(Clay& leg, Color color) {
- if (!leg.ShowsTrim()) {
+    if (!leg.ShowsTrim()) {
         leg.Feather({0.22f, 0.3f, 0.09f}, color, {.position = {0, 0.04f, -0.07f}, .euler = {90, 0, 0}});
         return;
     }
@@ -56,7 +56,7 @@ Figure::Figure(Fineness fineness, const Plumage& colors)
     body.Dab({{0, -8}, {40, 42}}, Glow(plumage.breast, 0.35f));
     ShapeWing(wing, plumage);
     ShapeShin(leg, plumage.feet);
- ShapeToes(leg, plumage.feet);
+    ShapeToes(leg, plumage.feet);
 }
 
 void Figure::AddComb(Color color) {
@@ -83,7 +83,8 @@ void Figure::AddRuff(Color color) {
         return;
     }
     body.Around(10, [&](int) {
-        body.Feather({0.23f, 0.27f, 0.09f}, Downy(Gradient(plumage.coat, color)), {.position = {0, 0.33f, 0.26f}, .euler = {137, 0, 0}}, 0.1f);
+        body.Feather({0.23f, 0.27f, 0.09f}, Downy(Gradient(plumage.coat, color)),
+                     {.position = {0, 0.33f, 0.26f}, .euler = {137, 0, 0}}, 0.1f);
     });
 }
 
@@ -93,17 +94,19 @@ void Figure::AddFanTail() {
     const int reach = tail.ShowsTrim() ? 2 : 1;
     for (int place = -reach; place <= reach; ++place) {
         const float side = static_cast<float>(place) / static_cast<float>(reach);
-        tail.Feather({0.19f, 0.52f - 0.11f * std::abs(side), 0.13f}, paint, {.position = {0, -0.12f, -0.11f + 0.04f * std::abs(side)}, .euler = {-17, 0, 54 * side}}, 0.5f);
+        tail.Feather({0.19f, 0.52f - 0.11f * std::abs(side), 0.13f}, paint,
+                     {.position = {0, -0.12f, -0.11f + 0.04f * std::abs(side)}, .euler = {-17, 0, 54 * side}}, 0.5f);
     }
 }
 
 void Figure::AddPlumeTail(Color first, Color second) {
     const auto addPlume = [&](float lean, float size, Color color) {
         tail.At({.position = {0, -0.05f, -0.04f}, .euler = {-4, 0, lean}, .scale = Vec3{size}}, [&] {
-            tail.Feather({0.16f, 0.5f, 0.17f}, Downy(Gradient(color.Shaded(0.8f), color)), {.euler = {-30, 0, 0}}, 0.4f);
+            tail.Feather({0.16f, 0.5f, 0.17f}, Downy(Gradient(color.Shaded(0.8f), color)), {.euler = {-30, 0, 0}},
+                         0.4f);
             if (tail.ShowsTrim()) {
-                tail.Feather({0.19f, 0.36f, 0.17f}, Downy(color), {.position = {0, 0.37f, -0.16f}, .euler = {-112, 0, 0}},
-                             -0.4f);
+                tail.Feather({0.19f, 0.36f, 0.17f}, Downy(color),
+                             {.position = {0, 0.37f, -0.16f}, .euler = {-112, 0, 0}}, -0.4f);
             }
         });
     };

@@ -41,8 +41,8 @@ struct Figure {
     /// A short cape that parts over the tail.
     void AddCape(Color color);
     /// For footwear.
- void RemoveToes();
- void AddBoots(Color color);
+    void RemoveToes();
+    void AddBoots(Color color);
 };
 
 /// What tells one chicken from another.

@@ -62,7 +62,8 @@ void DressNinja(Figure& f) {
     f.head.Mirrored([&] {
         f.head.Feather({0.13f, 0.46f, 0.05f}, kRed, {.position = {0, 0.25f, -0.37f}, .euler = {0, 28, -108}}, 0.3f);
     });
-    f.head.Feather({0.17f, 0.3f, 0.17f}, Gradient(f.plumage.coat, f.plumage.tips), {.position = {0, 0.34f, -0.05f}, .euler = {-15, 0, 0}}, -0.4f);
+    f.head.Feather({0.17f, 0.3f, 0.17f}, Gradient(f.plumage.coat, f.plumage.tips),
+                   {.position = {0, 0.34f, -0.05f}, .euler = {-15, 0, 0}}, -0.4f);
     f.AddBelt(kRed, kGold);
     f.body.At({.position = {0, 0.17f, -0.45f}, .euler = {0, 0, -52}}, [&] {
         f.body.Cylinder(0.04f, 0.9f, kInk, {.position = {0, 0.1f, 0}});
@@ -93,7 +94,8 @@ void DressWizard(Figure& f) {
 }
 
 void DressKnight(Figure& f) {
-    f.head.Dome({0.5f, 0.6f, 0.46f}, Glow(Color::Hex(0xB4C2DC), 0.15f), {.position = {0, 0.01f, 0.12f}, .euler = {-90, 0, 0}});
+    f.head.Dome({0.5f, 0.6f, 0.46f}, Glow(Color::Hex(0xB4C2DC), 0.15f),
+                {.position = {0, 0.01f, 0.12f}, .euler = {-90, 0, 0}});
     // The visor is up.
     f.head.At({.position = {0, 0.21f, 0.1f}, .euler = {-16, 0, 0}, .scale = {1.06f, 1.1f, 1}}, [&] {
         f.head.Lathe({{0, 0}, {0.43f, 0}, {0.47f, 0.1f}, {0.36f, 0.22f}, {0, 0.3f}}, kArmor, {.scale = {1, 1, 0.92f}});

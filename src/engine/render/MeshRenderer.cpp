@@ -11,7 +11,8 @@ void MeshRenderer::SetMesh(MeshPtr mesh, std::vector<Level> farther) {
 
 void MeshRenderer::Submit(RenderQueue& queue) const {
     const Mat4 world = GetEntity().DrawMatrix();
-    const float scale = LargestScale(world);
+    // By volume, so that squashing and stretching does not flicker between two levels.
+    const float scale = _setup.farther.empty() ? 1 : std::cbrt(std::abs(glm::determinant(glm::mat3(world))));
     const float distance = queue.GetView().ApparentDistance(world[3]);
     const Mesh* mesh = _setup.mesh.get();
     for (const Level& level : _setup.farther) {
@@ -19,7 +20,7 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
             mesh = level.mesh.get();
         }
     }
-    if (mesh && scale > 0) {
+    if (mesh && LargestScale(world) > 0) {
         queue.AddMesh(*mesh, _setup.material, world);
     }
 }

@@ -21,7 +21,11 @@ Bitmap::Bitmap(int width, int height, Color fill)
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name, int width, int height) {
     Surface decoded{nullptr, SDL_FreeSurface};
     if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        decoded.reset(name.ends_with(".svg") ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadPNG_RW(stream));
+        if (IMG_isPNG(stream)) {
+            decoded.reset(IMG_LoadPNG_RW(stream));
+        } else if (IMG_isSVG(stream)) {
+            decoded.reset(IMG_LoadSizedSVG_RW(stream, width, height));
+        }
         SDL_RWclose(stream);
     }
     const Surface rgba{decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,

@@ -7,12 +7,28 @@
 #include <string_view>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
 
 constexpr int kSamples = 4;
 
 [[noreturn]] void ThrowNoGl() {
     throw GraphicsError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+}
+
+/// The graphics driver keeps memory in its globals, which the leak checker would report once it was unloaded.
+void KeepDriverForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
 }
 
 bool IsSoftwareRenderer() {
@@ -56,6 +72,7 @@ bool GlContext::Open(const std::string& title, Vec2 size, unsigned windowFlags, 
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                                RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | windowFlags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    KeepDriverForLeakCheck();
     return _context != nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Studio::Shot kPreviewShot{.size = 384, .target = {0, 1.04f, 0}, .yaw = -20, .span = 2.36f};
+constexpr Studio::Shot kPreviewShot{.size = 384, .target = {0, 1.02f, 0}, .yaw = -20, .span = 2.42f};
 constexpr Studio::Shot kDeathShot{.size = 384, .target = {0, 0.86f, 0}, .yaw = -16, .pitch = 14, .span = 2.3f};
 constexpr int kOutline = 4;
 constexpr int kMoments = 6;

@@ -39,13 +39,14 @@ constexpr RagdollBone kLimbs[] = {
 Entity& AddDizzyStars(Entity& head) {
     static const MeshPtr stars = [] {
         Clay clay(Fineness::Near);
-        clay.Around(5, [&](int) {
-            clay.Star(0.12f, Glow(kGold, 0.8f), {.position = {0, 0, 0.6f}, .euler = {-25, 0, 12}});
-        });
+        for (const float round : {-75.0f, 20.0f, 80.0f, 205.0f}) {
+            clay.Star(0.13f, Glow(kGold, 0.8f),
+                      {.position = Euler(0, round, 0) * kForward * 0.64f, .euler = {-15, 0, round}});
+        }
         return clay.Build();
     }();
     static const ClipPtr circling = AnimationClip("Circle", 1.4f)
-                                        .Rotation("", Keys<Vec3>({{0, {0, 34, 0}}, {1.4f, {0, 394, 0}, Ease::Linear}}))
+                                        .Rotation("", Keys<Vec3>({{0, {}}, {1.4f, {0, 360, 0}, Ease::Linear}}))
                                         .Looping()
                                         .Build();
     Entity& halo = head.AddChild(kDizzyStars, {.position = kHeadCenter + Vec3{0, 0.45f, 0}});

@@ -50,7 +50,7 @@ Routine ChallengeUI::IE_Reveal() {
     co_await Seconds(_setup.moveTime);
 
     Tween::Scale(scroll->Panel(target), kLandedScale, kGrowSeconds);
-    onLanded(scroll->Panel(target));
+    onLanded();
     co_await Seconds(kHoldSeconds);
     LoadMiniGame();
 }

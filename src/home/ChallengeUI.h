@@ -13,8 +13,8 @@ class PreviewGameItem;
 /// Game time.
 class ChallengeUI final : public Component {
 public:
-    /// For the reel's looks: the tile that it has come to rest on.
-    Signal<Entity&> onLanded;
+    /// For the reel's looks: it has come to rest on the game.
+    Signal<> onLanded;
 
     struct Setup {
         Ref<SnapList> scroll;

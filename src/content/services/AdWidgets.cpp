@@ -87,6 +87,10 @@ Entity& AddPrivacyButton(Entity& parent, const Place& place, Action onShown, Act
     return holder;
 }
 
+Entity& AddAboveBanners(Entity& screen, EStatusAds layout) {
+    return AddGroup(screen, "above banners").Add<AboveBanners>({.layout = layout}).GetEntity();
+}
+
 Entity& AddAboveBanners(Entity& screen) {
     Entity& area = AddGroup(screen, "above banners");
     area.Add<AboveBanners>();

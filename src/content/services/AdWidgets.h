@@ -2,6 +2,8 @@
 
 #include "content/ui/Place.h"
 
+enum class EStatusAds;
+
 /// The pieces of the ad services that screens build in.
 namespace Kit {
 
@@ -17,5 +19,7 @@ Entity& AddPrivacyButton(Entity& parent, const Place& place, Action onShown = {}
 
 /// Covers what the banners leave of `screen` from moment to moment. For controls at the bottom of home or of a round.
 Entity& AddAboveBanners(Entity& screen);
+/// The same for a screen that asks for `layout`, whose whole space it keeps free from the start.
+Entity& AddAboveBanners(Entity& screen, EStatusAds layout);
 
 }

@@ -13,15 +13,19 @@ constexpr float kSinkSpeed = 2500;
 }
 
 void AboveBanners::OnEnable() {
-    SetInset(BannerSpace::Covered());
+    SetInset(WantedInset());
 }
 
 void AboveBanners::OnLateFrame() {
     // Up at once, because an ad appears at once; down smoothly, so that the eye can follow.
-    const float inset = std::max(BannerSpace::Covered(), _inset - kSinkSpeed * Time::RealDelta());
+    const float inset = std::max(WantedInset(), _inset - kSinkSpeed * Time::RealDelta());
     if (inset != _inset) {
         SetInset(inset);
     }
+}
+
+float AboveBanners::WantedInset() const {
+    return std::max(BannerSpace::Covered(), _layout ? BannerSpace::Reserved(*_layout) : 0);
 }
 
 void AboveBanners::SetInset(float inset) {

@@ -1,0 +1,6 @@
+#pragma once
+
+class Entity;
+
+/// Adds the hidden `Home::PanelGameSelect` to a screen.
+void AddGameListPanel(Entity& screens);

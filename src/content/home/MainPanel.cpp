@@ -1,0 +1,93 @@
+#include "content/home/MainPanel.h"
+
+#include "content/home/RevealReel.h"
+#include "content/home/TopBar.h"
+#include "content/services/AdWidgets.h"
+#include "content/ui/Rewards.h"
+#include "home/ChallengeUI.h"
+#include "home/PanelMain.h"
+#include "services/ads/BannerSpace.h"
+
+using Home::PanelMain;
+using Kit::ButtonStyle;
+
+namespace {
+
+constexpr float kRowY = 190;
+constexpr Vec2 kSideButtonSize{216, 226};
+constexpr float kSideButtonX = 406;
+constexpr Vec2 kLogoSize{900, 520};
+constexpr Vec2 kAdSize{1020, 240};
+
+/// Keeps the bottom of its rectangle, which covers its parent, above a native ad while that is shown.
+class AboveNativeAd final : public Component {
+public:
+    explicit AboveNativeAd(Ref<RectTransform> slot) : _slot(slot) {}
+
+private:
+    void OnLateFrame() override {
+        const float overlap = _slot->WorldRect().max.y - GetEntity().Parent()->Get<RectTransform>().WorldRect().min.y;
+        const float lift = _slot->GetEntity().IsActive() ? std::max(overlap, 0.0f) : 0;
+        if (lift != _lift) {
+            _lift = lift;
+            GetEntity().Get<RectTransform>().Place(At::Inside({.bottom = lift}).Layout());
+        }
+    }
+
+    Ref<RectTransform> _slot;
+    float _lift = 0;
+};
+
+void AddTitle(Entity& area) {
+    Entity& sky = Kit::AddGroup(area, "sky", {.anchorMin = {0, 0.54f}, .anchorMax = {1, 1}});
+    Entity& logo = Kit::AddFitted(sky, At::Inside({.top = 130}), kLogoSize);
+    Kit::Bob(Kit::AddText(logo, At::Center(), "Pecking Order", Kit::kHugeText).GetEntity(), 10, 2.6f);
+}
+
+Button& AddSideButton(Entity& area, std::string name, float x, Icon icon, std::string caption, ButtonStyle style) {
+    const Place place = At::Bottom(x, kRowY - 12).Sized(kSideButtonSize.x, kSideButtonSize.y);
+    Button& button = Kit::AddTileButton(area, std::move(name), place, style);
+    Kit::AddIcon(Kit::FaceOf(button), At::Top(0, -58).Sized(160), icon);
+    Kit::AddText(Kit::FaceOf(button), At::Bottom(0, 36), std::move(caption), Kit::kLabelText.Sized(48));
+    return button;
+}
+
+Button& AddQuickPlayButton(Entity& area) {
+    Button& button = Kit::AddTileButton(area, "quick_play", At::Bottom(0, kRowY).Sized(530, 256), ButtonStyle::Go);
+    Entity& face = Kit::FaceOf(button);
+    Kit::AddText(face, At::Top(0, -46), "QUICK", Kit::kLabelText.Sized(52));
+    Kit::AddIconText(face, At::Center(0, -26).Sized(480, 150), Icon::Play, "PLAY", Kit::kTitleText.Sized(112));
+    Kit::Pulse(button.GetEntity(), 0.025f);
+    return button;
+}
+
+}
+
+void AddMainPanel(Entity& screens) {
+    Entity& panel = Kit::AddPanel(screens, "main panel");
+    Entity& content = Kit::AddGroup(panel, "main content");
+    const float adY = BannerSpace::Reserved(EStatusAds::Banner) + 10 + kAdSize.y / 2;
+    Entity& native = Kit::AddNativeAdSlot(content, At::Bottom(0, adY).Sized(kAdSize.x, kAdSize.y));
+    Entity& area = Kit::AddGroup(Kit::AddAboveBanners(content), "above native ad");
+    area.Add<AboveNativeAd>(native.Get<RectTransform>());
+
+    AddTitle(area);
+    Kit::AddCoinBoard(area, TopBar::Coins());
+    Button& settings = Kit::AddIconButton(area, "settings", TopBar::RightButton(), Icon::Gear);
+    Button& games = AddSideButton(area, "games", -kSideButtonX, Icon::Games, "Games", ButtonStyle::Neutral);
+    Button& shop = AddSideButton(area, "shop", kSideButtonX, Icon::Shop, "Shop", ButtonStyle::Coin);
+    Button& quickPlay = AddQuickPlayButton(area);
+
+    auto& rules = panel.Add<PanelMain>({
+        .native = native,
+        .btnShop = shop.GetEntity(),
+        .btnShopPos = shop.GetEntity(),
+        .iconNotiShop = Kit::AddNotificationDot(shop.GetEntity(), At::TopRight(-14, -8)),
+        .mainContent = content,
+        .challengeUI = AddRevealReel(panel),
+    });
+    quickPlay.onClick.Subscribe(&rules, &PanelMain::OnClickQuickPlay);
+    games.onClick.Subscribe(&rules, &PanelMain::OnClickOpenGameSelect);
+    shop.onClick.Subscribe(&rules, &PanelMain::OnClickOpenShop);
+    settings.onClick.Subscribe(&rules, &PanelMain::OnClickOpenSetting);
+}

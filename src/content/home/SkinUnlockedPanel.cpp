@@ -1,0 +1,61 @@
+#include "content/home/SkinUnlockedPanel.h"
+
+#include "content/home/Podium.h"
+#include "content/home/TopBar.h"
+#include "content/services/AdWidgets.h"
+#include "content/ui/Rewards.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/data/SkinInfo.h"
+#include "home/PanelUnlockSkin.h"
+#include "home/PanelUnlockSkinFull.h"
+#include "services/ads/BannerSpace.h"
+#include "services/analytics/AdjustManager.h"
+
+namespace {
+
+constexpr Color kWall = Color::Hex(0x7A45E0);
+constexpr Vec2 kShowSize{960, 1040};
+constexpr float kModelScale = 380, kFeet = -330;
+/// A paid player's skin stands higher, with the ad below: this centres the two together.
+constexpr float kPaidShift = -140;
+constexpr float kButtonRow = 190;
+/// With less than this above the ads, the way out moves up into the top bar.
+constexpr float kRoomForButtonRow = 950;
+
+}
+
+void AddSkinUnlockedPanel(Entity& screens) {
+    const bool hasButtonRow = Canvas::Size().y - BannerSpace::Reserved(EStatusAds::BannerMRec) >= kRoomForButtonRow;
+    Entity& panel = Kit::AddPanel(screens, "skin unlocked panel");
+    panel.SetActive(false);
+    Kit::AddBackdrop(panel, kWall);
+    Entity& area = Kit::AddAboveBanners(panel, EStatusAds::BannerMRec);
+    const Place room = At::Inside({.top = TopBar::kHeight - 20, .bottom = hasButtonRow ? kButtonRow : 10});
+    Entity& show = Kit::AddGroup(Kit::AddFitted(area, room, kShowSize), "show", At::Center());
+
+    Entity& light = Kit::AddRays(show, At::Center().Sized(2300));
+    Entity& skin = Kit::AddGroup(show, "skin", At::Center());
+    AddPodium(Kit::AddModelStand(skin, At::Center(0, kFeet), kModelScale), Palette::kCoin);
+    Kit::AddShownSkin(skin, At::Center(0, kFeet), kModelScale);
+    Kit::AddSparkles(skin, At::Center(0, 40).Sized(900, 720));
+    Label& name = Kit::AddTag(skin, At::Center(0, kFeet - 125).Sized(600, 116), "", Palette::kDanger);
+    Kit::AddConfetti(skin, At::Center());
+    Entity& native = Kit::AddNativeAdSlot(show, At::Center(0, -265).Sized(940, 240));
+
+    Label& title = Kit::AddRibbon(area, TopBar::Title(700), "New skin!");
+    Kit::Pulse(*title.GetEntity().Parent(), 0.025f);
+    Button& settings = Kit::AddIconButton(area, "settings", TopBar::LeftButton(), Icon::Gear);
+    Button& close =
+        hasButtonRow ? Kit::AddButton(area, "close", At::Bottom(0, 100).Sized(560, 150), {"Egg-cellent!", Icon::Check})
+                     : Kit::AddIconButton(area, "close", TopBar::RightButton(), Icon::Check, Kit::ButtonStyle::Go);
+
+    Kit::AddPopAnimator(panel, show);
+    panel.Add<PanelUnlockSkinFull>({.native = native, .light = light, .skin = skin});
+    auto& rules = panel.Add<PanelUnlockSkin>({.light = light, .skin = skin});
+    settings.onClick.Subscribe(&rules, &PanelUnlockSkin::OnClickSetting);
+    close.onClick.Subscribe(&rules, &PanelUnlockSkin::OnClickClose);
+    rules.onSkinShown.Subscribe(panel, [&name, &show](const SkinInfo& shown) {
+        name.SetText(shown.Name());
+        show.SetLocalPosition({0, AdjustManager::IsUserOrganic() ? 0 : kPaidShift, 0});
+    });
+}

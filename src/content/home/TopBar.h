@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+
+/// The row along the top of every home screen, so that its controls stay put from one screen to the next.
+namespace TopBar {
+
+inline constexpr float kHeight = 170;
+
+inline Place LeftButton() {
+    return At::TopLeft(94, -92);
+}
+inline Place RightButton() {
+    return At::TopRight(-94, -92);
+}
+inline Place Coins() {
+    return At::TopLeft(170, -92).Sized(260, 84);
+}
+inline Place Title(float width) {
+    return At::Top(0, -104).Sized(width, 160);
+}
+
+}

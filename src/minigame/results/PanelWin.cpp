@@ -1,0 +1,160 @@
+#include "minigame/results/PanelWin.h"
+
+#include "engine/scene/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "foundation/core/GlobalEventManager.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/GlobalObject.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UIHelper.h"
+#include "minigame/results/CoinEffect.h"
+#include "minigame/round/GamePlayManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/Advertising.h"
+#include "services/rating/RateManager.h"
+
+namespace MiniGame {
+namespace {
+
+constexpr float kRewardAnnouncedAfter = 1.5f;
+constexpr float kLuckyAnnouncedAfter = 0.5f;
+constexpr float kLuckyMovesOnAfter = 2.3f;
+constexpr float kSweepTime = 1;
+constexpr float kWiggleAngle = 9;
+constexpr float kWiggleTime = 0.3f;
+
+void Pay(int coins, float announcedAfter) {
+    DataManager::Instance->CurrencyData().UpdateCoin(coins, announcedAfter);
+}
+
+}
+
+int PanelWin::LuckyMultiplier(float x) {
+    const float offCentre = std::abs(x);
+    if (offCentre > 270) {
+        return 2;
+    }
+    if (offCentre > 164) {
+        return 3;
+    }
+    return offCentre > 60 ? 4 : 5;
+}
+
+void PanelWin::Show(Action callback) {
+    GlobalObject::Instance->Advertising()->ShowBanner(true);
+    UIPanelBase::Show(std::move(callback));
+}
+
+void PanelWin::OnEnable() {
+    _parts.btnContinue->SetActive(true);
+    StartLuckyBar();
+    _coinReward = GameManager::Instance->MiniGameInfo()->GetReward();
+    StartRoutine(IE_PayReward());
+    _parts.coinRewardTxt->SetText(std::to_string(_coinReward));
+    _parts.coinRewardX3Txt->SetText(std::to_string(_coinReward * 3));
+    OfferX3(true);
+    SoundManager::PlayAudio(SoundType::SFX_Popup_Win);
+    GlobalObject::Instance->RateManager()->Show();
+    AdsManager::Instance->SetLocation(AdLocation::Win);
+    _parts.content1Obj->SetActive(true);
+    _parts.content2Obj->SetActive(false);
+}
+
+void PanelWin::OnDisable() {
+    Tween::KillAll(*_parts.dotBar);
+    OfferX3(false);
+    // Or the next opening would show the offer for an instant, which counts as a step of its progress.
+    _parts.content2Obj->SetActive(false);
+}
+
+Routine PanelWin::IE_PayReward() {
+    co_await EndOfFrame();
+    Pay(_coinReward, kRewardAnnouncedAfter);
+}
+
+void PanelWin::StartLuckyBar() {
+    const auto place = [panel = Ref(this), cursor = _parts.dotBar](float x) {
+        cursor->SetLocalPosition({x, cursor->LocalPosition().y, cursor->LocalPosition().z});
+        panel->CheckCoinClaim();
+    };
+    place(-kLuckyBarReach);
+    Tween::Value(_parts.dotBar, -kLuckyBarReach, _parts.pointEndArrow->LocalPosition().x, kSweepTime, place)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .OnRealTime();
+}
+
+int PanelWin::CheckCoinClaim() {
+    const int multiplier = LuckyMultiplier(_parts.dotBar->LocalPosition().x);
+    _parts.coinRewardX3Txt->SetText(std::to_string(_coinReward * multiplier));
+    return multiplier;
+}
+
+void PanelWin::OfferX3(bool offered) {
+    _parts.btX3Reward->SetInteractable(offered);
+    Tween::KillAll(*_parts.x3Icon);
+    _parts.x3Icon->SetLocalRotation(Euler(0, 0, offered ? -kWiggleAngle : 0));
+    if (offered) {
+        Tween::LocalRotate(_parts.x3Icon, Euler(0, 0, kWiggleAngle), kWiggleTime)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::kForever, LoopType::Yoyo);
+    }
+}
+
+// Each answer belongs to the won round, so that a late one cannot act on its successor.
+
+void PanelWin::OnClickX3Reward() {
+    const auto pay = [this] {
+        Pay(_coinReward * 2, 0);
+        OfferX3(false);
+    };
+    UIHelper::SingleInteractUIWithEffect(
+        [&] { AdsManager::Instance->ShowRewarded({RunningGame(), pay}, "Panel_win_x3_level_coin"); });
+}
+
+void PanelWin::OnClickedBtnGetBarLucky() {
+    UIHelper::SingleInteractUIWithEffect([this] {
+        AdsManager::Instance->ShowRewarded({RunningGame(), [this] { PayLuckyBonus(); }}, "Panel_win_x_coin");
+    });
+}
+
+void PanelWin::PayLuckyBonus() {
+    _parts.btnContinue->SetActive(false);
+    Tween::KillAll(*_parts.dotBar);
+    Pay(_coinReward * CheckCoinClaim(), kLuckyAnnouncedAfter);
+    OfferX3(false);
+    Global::EventManager::BlockUIRaycast(true);
+    Tween::After(this, kLuckyMovesOnAfter, [this] {
+        // First, since the step may set a block of its own.
+        Global::EventManager::BlockUIRaycast(false);
+        OnNextActionPressNoThanks();
+    }).OnRealTime();
+    _parts.coinEffect->AnimCoins(_parts.coinEffect->GetEntity(), *_parts.coinBoardIcon);
+}
+
+void PanelWin::OnClickContinue() {
+    UIHelper::SingleInteractUIWithEffect([this] {
+        AdsManager::Instance->ShowInterstitial({RunningGame(), [this] { GoOnToNextGame(); }}, "Panel_win_continue");
+    });
+}
+
+void PanelWin::OnClickedBtnNothanksGetLuckyBar() {
+    UIHelper::SingleInteractUIWithEffect([this] {
+        const Action next{RunningGame(), [this] { OnNextActionPressNoThanks(); }};
+        AdsManager::Instance->ShowInterstitial(next, "ClickNothanksPanelWin");
+    });
+}
+
+void PanelWin::OnNextActionPressNoThanks() {
+    if (DataManager::Instance->SkinInfoSO().GetAllSkin(false).empty()) {
+        GoOnToNextGame();
+        return;
+    }
+    _parts.content1Obj->SetActive(false);
+    _parts.content2Obj->SetActive(true);
+    GlobalObject::Instance->Advertising()->ShowBannerMRec(true);
+}
+
+}

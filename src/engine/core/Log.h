@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Assets.h"
+
 #include <fmt/core.h>
 
 #include <exception>
@@ -45,10 +47,13 @@ void Fault(const std::exception& error);
 }
 
 /// Runs game code on the engine's behalf: an exception is logged as a fault and the frame goes on.
+/// Only a broken asset goes through to the host, since no game can be played without it.
 template <class Step>
 void Guarded(Step&& step) {
     try {
         step();
+    } catch (const AssetError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Fault(error);
     }

@@ -2,6 +2,11 @@
 
 #include "engine/core/AppLocal.h"
 
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+
 namespace {
 
 struct State {
@@ -23,6 +28,21 @@ Rect Screen::SafeArea() {
 
 int Screen::TargetFrameRate() {
     return state->frameRate;
+}
+
+Vec2 Screen::ParseSize(std::string_view text) {
+    constexpr int kSmallest = 120;
+    constexpr int kLargest = 4096;
+    const auto side = [text](std::string_view digits) {
+        int pixels = 0;
+        if (std::from_chars(digits.begin(), digits.end(), pixels).ptr != digits.end() || pixels < kSmallest || pixels > kLargest) {
+            throw std::invalid_argument(
+                fmt::format("--size: \"{}\" is not WxH with both between {} and {}", text, kSmallest, kLargest));
+        }
+        return pixels;
+    };
+    const std::size_t cross = std::min(text.find('x'), text.size());
+    return {side(text.substr(0, cross)), side(text.substr(std::min(cross + 1, text.size())))};
 }
 
 void Screen::SetSize(Vec2 size) {

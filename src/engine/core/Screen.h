@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <string_view>
+
 /// The surface that the game draws on, as its host set it up. Pixels, from the bottom left.
 class Screen {
 public:
@@ -11,6 +13,9 @@ public:
     static Rect SafeArea();
     /// Frames a second that the host should keep to.
     static int TargetFrameRate();
+
+    /// Reads a `--size` option such as "540x960". Throws `std::invalid_argument`.
+    static Vec2 ParseSize(std::string_view text);
 
     static void SetSize(Vec2 size);
     static void SetSafeInsets(float top, float bottom);

@@ -36,17 +36,20 @@ float Joystick::Vertical() const {
     return _setup.snapY ? Snap(_input.y, AxisOptions::Vertical) : _input.y;
 }
 
+Vec2 Joystick::PixelRadius() const {
+    return _setup.background->Size() / 2.0f * Canvas::ScaleFactor();
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
     _setup.background->GetEntity().SetActive(true);
     OnDrag(event);
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-    const Vec2 radius = _setup.background->Size() / 2.0f;
-    _input = (event.position - _setup.background->ScreenPosition()) / (radius * Canvas::ScaleFactor());
+    _input = (event.position - _setup.background->ScreenPosition()) / PixelRadius();
     FormatInput();
     HandleInput(Length(_input), Normalized(_input));
-    _setup.handle->SetAnchoredPosition(_input * radius * _setup.handleRange);
+    _setup.handle->SetAnchoredPosition(_input * _setup.background->Size() / 2.0f * _setup.handleRange);
 }
 
 void Joystick::FormatInput() {

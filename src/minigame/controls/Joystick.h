@@ -30,6 +30,9 @@ public:
     /// Within the unit circle, unless snapped.
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
+    /// How far from its centre a touch gives full tilt.
+    Vec2 PixelRadius() const;
+
     float HandleRange() const { return _setup.handleRange; }
     float DeadZone() const { return _setup.deadZone; }
     void SetHandleRange(float range) { _setup.handleRange = std::abs(range); }

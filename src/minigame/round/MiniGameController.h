@@ -37,6 +37,8 @@ public:
     bool IsGameOver() const { return _isGameOver; }
     bool IsGameWon() const { return _isGameOver && _isGameWon; }
     bool GamePaused() const { return _gamePaused; }
+    /// For games in which play can begin without `StartGame`.
+    virtual bool HasPlayBegun() const { return _isGameStart; }
 
     /// Of each of these three, and between the last two, the first call wins.
     void StartGame();

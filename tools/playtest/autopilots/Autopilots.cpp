@@ -1,0 +1,26 @@
+#include "tools/playtest/autopilots/Autopilots.h"
+
+#include <fmt/core.h>
+
+namespace Playtest {
+namespace {
+
+constexpr PlayableGame kGames[]{
+    {MiniGameMode::GREEN_LIGHT_RED_LIGHT, MakeGreenLightAutopilot},
+};
+
+}
+
+std::span<const PlayableGame> PlayableGames() {
+    return kGames;
+}
+
+const PlayableGame& FindAutopilot(MiniGameMode mode) {
+    const auto* found = std::ranges::find(kGames, mode, &PlayableGame::mode);
+    if (found == std::end(kGames)) {
+        throw std::invalid_argument(fmt::format("{} has no autopilot", ToString(mode)));
+    }
+    return *found;
+}
+
+}

@@ -1,0 +1,227 @@
+#include "tools/playtest/driver/Driver.h"
+
+#include "content/Launch.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/flow/GameManager.h"
+#include "minigame/round/GamePlayManager.h"
+#include "platform/desktop/Desktop.h"
+#include "tools/playtest/autopilots/Autopilots.h"
+#include "tools/playtest/driver/Observe.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double kLongestRound = 300;
+constexpr double kLongestLoad = 15;
+
+Vec2 Flipped(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
+
+}
+
+struct Driver::Graphics {
+    OffscreenGl context{Screen::Size()};
+    Renderer renderer;
+};
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+    Log::SetSink([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Fault && !_fault) {
+            _fault = message;
+            _hadFault = true;
+        }
+        _options.log(level, message);
+    });
+    try {
+        _app.emplace(_options.app);
+        if (_options.beforeLaunch) {
+            _options.beforeLaunch();
+        }
+        LaunchGame();
+    } catch (...) {
+        Log::SetSink({});
+        throw;
+    }
+}
+
+Driver::~Driver() {
+    _autopilot.reset();
+    _app.reset();
+    Log::SetSink({});
+}
+
+void Driver::RunFrame(double seconds) {
+    if (runFrame) {
+        runFrame(*_app, seconds);
+    } else {
+        _app->RunFrame(seconds);
+    }
+    if (const auto fault = std::exchange(_fault, std::nullopt)) {
+        throw Error("Fault in the game: " + *fault);
+    }
+}
+
+void Driver::Frame() {
+    RunFrame(1.0 / _options.framesPerSecond);
+}
+
+bool Driver::WaitFor(const std::function<bool()>& condition, double seconds) {
+    for (long left = std::lround(seconds * _options.framesPerSecond); !condition(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+void Driver::Wait(double seconds) {
+    std::ignore = WaitFor([] { return false; }, seconds);
+}
+
+void Driver::Until(std::string_view name, double seconds) {
+    if (!WaitFor([name] { return Shows(name); }, seconds)) {
+        throw Error(fmt::format("No \"{}\" within {} s", name, seconds));
+    }
+}
+
+void Driver::Tap(std::string_view name) {
+    const std::optional<Ui::Receiver> button = Ui::FindReceiver(name);
+    if (!button) {
+        throw Error(fmt::format("No button \"{}\" can be touched now", name));
+    }
+    if (_autopilot) {
+        _autopilot->LetGo();
+    }
+    int finger = 0;
+    while (_fingers.contains(finger)) {
+        ++finger;
+    }
+    Down(Flipped(button->screenRect.Center()), finger);
+    Up(finger);
+}
+
+void Driver::Down(Vec2 point, int finger) {
+    if (!_fingers.emplace(finger, point).second) {
+        throw Error(fmt::format("Finger {} is already down", finger));
+    }
+    Input::TouchDown(finger, Flipped(point));
+    Frame();
+}
+
+void Driver::Move(Vec2 point, int finger) {
+    if (!_fingers.contains(finger)) {
+        throw Error(fmt::format("Finger {} is not down", finger));
+    }
+    _fingers[finger] = point;
+    Input::TouchMove(finger, Flipped(point));
+    Frame();
+}
+
+void Driver::Up(int finger) {
+    const auto lifted = _fingers.extract(finger);
+    if (!lifted) {
+        throw Error(fmt::format("Finger {} is not down", finger));
+    }
+    Input::TouchUp(finger, Flipped(lifted.mapped()));
+    Frame();
+}
+
+void Driver::Open(MiniGameMode mode) {
+    if (Scenes::ActiveName() != "Home" || App::IsPaused()) {
+        throw Error("A game can only be opened from the home screen");
+    }
+    if (DataManager::Instance->MiniGameContainerSO().GetMiniGame(mode).GameMode() != mode) {
+        throw Error(fmt::format("The catalogue has no {}", ToString(mode)));
+    }
+    GameManager::Instance->StartGame(mode);
+    // The loading overlay may still be up, and may end in an ad.
+    if (!WaitFor([] { return Shows("pause") || App::IsPaused(); }, kLongestLoad)) {
+        throw Error("The game did not open");
+    }
+}
+
+bool Driver::IsRoundOver() const {
+    return RoundState() != Round::Waiting && RoundState() != Round::Running;
+}
+
+void Driver::PlayFor(Goal goal, double seconds) {
+    if (IsRoundOver()) {
+        throw Error("There is no round to play");
+    }
+    if (!_autopilot || !_autopilot->IsPlaying(goal)) {
+        _autopilot.reset();
+        _autopilot = FindAutopilot(GameManager::Instance->MiniGameInfo()->GameMode()).make(goal);
+    }
+    for (long left = std::lround(seconds * _options.framesPerSecond); left > 0 && !IsRoundOver(); --left) {
+        _autopilot->Step();
+        Frame();
+    }
+    if (IsRoundOver()) {
+        _autopilot.reset();
+    }
+}
+
+void Driver::Play(Goal goal) {
+    PlayFor(goal, kLongestRound);
+    if (!IsRoundOver()) {
+        _autopilot.reset();
+        throw Error(fmt::format("The round did not end within {} s", kLongestRound));
+    }
+    if ((RoundState() == Round::Won) != (goal == Goal::Win)) {
+        throw Error(goal == Goal::Win ? "The round was lost" : "The round was won");
+    }
+}
+
+void Driver::SetNetwork(bool reachable) {
+    Desktop::SetNetworkReachable(reachable);
+    Frame();
+}
+
+void Driver::Background(double seconds) {
+    App::SetPaused(PauseReason::Background, true);
+    RunFrame(seconds);
+    App::SetPaused(PauseReason::Background, false);
+    Frame();
+}
+
+Renderer& Driver::GetRenderer() {
+    if (!_graphics) {
+        _graphics = std::make_unique<Graphics>();
+    }
+    return _graphics->renderer;
+}
+
+Bitmap Driver::Shot() {
+    Renderer& renderer = GetRenderer();
+    DrawList overlay;
+    Ui::BuildDrawList(overlay);
+    return renderer.Capture(overlay);
+}
+
+Bitmap Driver::Poster(int side) {
+    const Ref<Entity> poster = Scenes::Active().FindChild("poster camera");
+    return GetRenderer().Capture(poster ? poster->Get<Camera>() : *Camera::Main(), side, side);
+}
+
+Round Driver::RoundState() const {
+    if (!MiniGame::GamePlayManager::Instance) {
+        return Round::None;
+    }
+    const MiniGame::MiniGameController& round = *MiniGame::RunningGame();
+    if (round.IsGameOver()) {
+        return round.IsGameWon() ? Round::Won : Round::Lost;
+    }
+    return round.HasPlayBegun() ? Round::Running : Round::Waiting;
+}
+
+}

@@ -1,12 +1,29 @@
 #include "content/scenes/MiniGameScene.h"
 
+#include "content/round/RoundPanels.h"
+#include "content/ui/Kit.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "foundation/characters/RagdollAutoSetup.h"
+#include "foundation/core/LayerMaskHelper.h"
 #include "foundation/ui/UIManager.h"
+#include "minigame/round/BaseMiniGameEnv.h"
+#include "minigame/round/GamePlayManager.h"
 
 void BuildMiniGameScene(Entity& root) {
-    root.AddChild("Camera").Add<Camera>();
-    Entity& screens = root.AddChild("Screens");
-    screens.Add<Canvas>();
-    screens.Add<UIManager>();
+    // The fallen are no obstacle to those still in play.
+    Physics::IgnoreLayers(kRagdollLayer, LayerMaskHelper::CHARACTER);
+
+    root.Add<MiniGame::BaseMiniGameEnv>(root.AddChild("Camera").Add<Camera>());
+
+    Entity& screen = Kit::AddScreen(root);
+    screen.Add<UIManager>();
+    AddRevivePanel(screen);
+    AddNavigationBar(screen);
+    AddPausePanel(screen);
+    AddWinPanel(screen);
+    AddLosePanel(screen);
+
+    // Last: it creates the first round in its creation step, which may already ask for the panels.
+    root.AddChild("GamePlayManager").Add<MiniGame::GamePlayManager>();
 }

@@ -16,6 +16,12 @@ bool IsOnScreen(const Widget& widget) {
     return size.x > 0 && size.y > 0;
 }
 
+bool IsReachable(std::span<const Widget> widgets, const Widget& widget) {
+    const Entity& entity = *widget.entity;
+    return std::ranges::any_of(entity.Components(), [](const auto& one) { return TakesTouches(*one); }) &&
+           IsOnScreen(widget) && HitTest(widgets, widget.VisibleRect().Center()) == &entity;
+}
+
 /// Calls `visit` with each graphic of the widget that can be seen.
 template <class Visit>
 void ForEachShown(const Widget& widget, Visit visit) {
@@ -53,13 +59,21 @@ std::vector<Receiver> ReachableReceivers() {
     std::vector<Receiver> receivers;
     const std::span<const Widget> widgets = Widgets();
     for (const Widget& widget : widgets) {
-        Entity& entity = *widget.entity;
-        if (std::ranges::any_of(entity.Components(), [](const auto& one) { return TakesTouches(*one); }) &&
-            IsOnScreen(widget) && HitTest(widgets, widget.VisibleRect().Center()) == &entity) {
-            receivers.push_back({entity.Name(), widget.VisibleRect(), entity});
+        if (IsReachable(widgets, widget)) {
+            receivers.push_back({widget.entity->Name(), widget.VisibleRect(), widget.entity});
         }
     }
     return receivers;
+}
+
+std::optional<Receiver> FindReceiver(std::string_view name) {
+    const std::span<const Widget> widgets = Widgets();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+        if (widget->entity->Name() == name && IsReachable(widgets, *widget)) {
+            return Receiver{std::string(name), widget->VisibleRect(), widget->entity};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Receiver {
 
 /// The widgets that a touch at the centre of their `screenRect` would reach now, in drawing order.
 std::vector<Receiver> ReachableReceivers();
+/// The topmost of those with that name.
+std::optional<Receiver> FindReceiver(std::string_view name);
 /// The texts of the labels that are on the screen and not transparent, in drawing order.
 std::vector<std::string> VisibleTexts();
 

@@ -1,0 +1,10 @@
+#pragma once
+
+class Entity;
+
+namespace MiniGame::GreenLightRedLight {
+
+/// The controls, the shield button and the heads-up panel.
+void AddScreens(Entity& root);
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Entity.h"
+
+namespace RoundKit {
+
+inline constexpr float kCharacterRadius = 0.42f;
+inline constexpr float kCharacterHeight = 1.5f;
+
+/// A character that still needs its `PlayerBase`, which brings the skin. Its position is at its feet.
+struct Character {
+    /// Tagged, with an upright body and a capsule. It loses feathers when it falls limp.
+    Entity& entity;
+    /// Not playing.
+    ParticleEmitter& dust;
+};
+
+/// The human also has a marker above it and a ring under it, and gets confetti for a win.
+Character AddHuman(Entity& parent, const Pose& pose);
+Character AddBot(Entity& parent, const Pose& pose);
+
+}

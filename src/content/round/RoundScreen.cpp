@@ -1,0 +1,72 @@
+#include "content/round/RoundScreen.h"
+
+#include "engine/ui/PointerEvents.h"
+#include "minigame/controls/PanelUniversal3rdPersonControl.h"
+#include "minigame/controls/PanelUniversalTopDownControl.h"
+#include "minigame/panels/MiniGameUIManager.h"
+#include "services/ads/AboveBanners.h"
+
+namespace RoundKit {
+namespace {
+
+constexpr int kSortingOrder = -10;
+constexpr float kBarY = -100;
+constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
+
+Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
+    return AddJoystick(panel, jump == JumpButton::With ? kJoystickPlace : kLoneJoystickPlace);
+}
+
+template <class Panel>
+void AddJumpButton(Panel& panel, JumpButton jump) {
+    if (jump == JumpButton::With) {
+        // It answers the touch, not the release: a jump cannot wait for the finger to lift.
+        Entity& button = Kit::AddRoundButton(panel.GetEntity(), "jump", kActionPlace.Sized(250), Icon::Jump).GetEntity();
+        button.Add<PointerEvents>().onDown.Subscribe(panel, [&panel](const PointerEvent&) { panel.OnClickJump(); });
+    }
+}
+
+}
+
+Entity& AddScreen(Entity& root) {
+    Entity& screen = Kit::AddScreen(root, kSortingOrder);
+    screen.Add<MiniGame::MiniGameUIManager>();
+    return screen;
+}
+
+Entity& AddControlPanel(Entity& screen, std::string name) {
+    Entity& panel = Kit::AddPanel(screen, std::move(name));
+    panel.Add<AboveBanners>();
+    return panel;
+}
+
+MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
+    MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt = Kit::AddCounter(panel, At::Top(20, kBarY), Icon::Clock, "").label};
+    if (countPlayers) {
+        labels.playerCountTxt = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), Icon::Chicken, "").label;
+    }
+    return labels;
+}
+
+Joystick& AddJoystick(Entity& panel, const Place& place) {
+    Entity& area = Kit::AddTouchArea(panel, "joystick", place.OrSized(Vec2{kJoystickReach})).GetEntity();
+    Image& base = Kit::AddIcon(area, At::Center().Sized(kJoystickBase), Icon::JoystickBase);
+    Image& knob = Kit::AddIcon(base.GetEntity(), At::Center().Sized(kJoystickKnob), Icon::JoystickKnob);
+    return area.Add<FixedJoystick>(
+        {.background = base.GetRect(), .handle = knob.GetRect(), .handleRange = 0.7f, .alwayShowJoystick = true});
+}
+
+void AddTopDownControls(Entity& screen, JumpButton jump) {
+    Entity& panel = AddControlPanel(screen, "top-down controls");
+    AddJumpButton(panel.Add<MiniGame::PanelUniversalTopDownControl>(AddJoystickBeside(panel, jump)), jump);
+}
+
+void AddThirdPersonControls(Entity& screen, JumpButton jump) {
+    Entity& panel = AddControlPanel(screen, "third-person controls");
+    PointerEvents& drag = Kit::AddTouchArea(panel, "camera_drag");
+    AddJumpButton(panel.Add<MiniGame::PanelUniversal3rdPersonControl>(
+                      {.joystick = AddJoystickBeside(panel, jump), .rotateCameraTrigger = drag}),
+                  jump);
+}
+
+}

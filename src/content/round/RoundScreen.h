@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/ui/Kit.h"
+#include "minigame/panels/PanelInfoBase.h"
+
+class Joystick;
+
+namespace RoundKit {
+
+/// The top of the screen belongs to the heads-up bar and the pause button; under that, the right edge to the skip
+/// button.
+inline constexpr float kTopBarHeight = 190;
+
+/// The canvas of a round with its panel registry, beneath the scene's own panels. Answers its safe area.
+Entity& AddScreen(Entity& root);
+
+/// A panel whose bottom edge stays above the banners: for whatever has controls or text down there.
+Entity& AddControlPanel(Entity& screen, std::string name);
+
+/// The clock in the middle of the top bar, and with `countPlayers` the players left at its left.
+MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
+
+/// Where the joystick stands: alone, or with a button for the other thumb at `kActionPlace`.
+inline const Place kLoneJoystickPlace = At::Bottom(0, 290);
+inline const Place kJoystickPlace = At::BottomLeft(290, 290);
+inline const Place kActionPlace = At::BottomRight(-210, 260);
+
+/// The receiver "joystick", with the `PointerEvents` that the control panels need.
+Joystick& AddJoystick(Entity& panel, const Place& place);
+
+enum class JumpButton { Without, With };
+
+/// The panels of the two joystick players. Add them first: the camera drag covers the screen.
+void AddTopDownControls(Entity& screen, JumpButton jump);
+void AddThirdPersonControls(Entity& screen, JumpButton jump);
+
+}

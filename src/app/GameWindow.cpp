@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Ui.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopHaptics.h"
 
 #include <SDL.h>
 
@@ -43,6 +46,8 @@ GameWindow::GameWindow(const App::Setup& setup) : _window("Pecking Order", setup
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     FitScreen();
     System::Get<AudioSystem>().OpenDevice();
+    Platform::Install<Haptics>(System::Get<DesktopHaptics>());
+    Font::Get(); // A missing font ends the start, and not the first frame with text.
     LaunchGame();
 }
 

@@ -2,15 +2,13 @@
 
 #include "content/ui/Kit.h"
 #include "minigame/results/PanelLose.h"
-#include "services/ads/Advertising.h"
-#include "services/ads/BannerSpace.h"
 
 using MiniGame::PanelLose;
 
 void AddLosePanel(Entity& screen) {
     const Kit::Dialog dialog = Kit::AddDialog(
         screen, "lose panel",
-        {.title = "Plucked!", .size = {880, 800}, .closeButton = "", .adHeight = BannerSpace::Reserved(EStatusAds::BannerMRec)});
+        {.title = "Plucked!", .size = {880, 800}, .closeButton = "", .room = Kit::AboveMediumRectangle()});
     const Kit::ProgressBar ring = Kit::AddProgressRing(dialog.card, At::Center(0, 90).Sized(400));
     Image& fallen = Kit::AddPicture(dialog.card, At::Center(0, 90).Sized(320), {});
     Button& revive = Kit::AddButton(dialog.card, "revive", At::Bottom(0, 150), {.text = "Revive", .style = Kit::ButtonStyle::Video});

@@ -2,18 +2,12 @@
 
 #include "content/round/RoundPanels.h"
 #include "content/ui/Kit.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "foundation/characters/RagdollAutoSetup.h"
-#include "foundation/core/LayerMaskHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "minigame/round/BaseMiniGameEnv.h"
 #include "minigame/round/GamePlayManager.h"
 
 void BuildMiniGameScene(Entity& root) {
-    // The fallen are no obstacle to those still in play.
-    Physics::IgnoreLayers(kRagdollLayer, LayerMaskHelper::CHARACTER);
-
     root.Add<MiniGame::BaseMiniGameEnv>(root.AddChild("Camera").Add<Camera>());
 
     Entity& screen = Kit::AddScreen(root);

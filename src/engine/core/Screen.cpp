@@ -33,7 +33,7 @@ int Screen::TargetFrameRate() {
 Vec2 Screen::ParseSize(std::string_view text) {
     constexpr int kSmallest = 120;
     constexpr int kLargest = 4096;
-    const auto side = [text](std::string_view digits) {
+    const auto side = [&](std::string_view digits) {
         int pixels = 0;
         if (std::from_chars(digits.begin(), digits.end(), pixels).ptr != digits.end() || pixels < kSmallest || pixels > kLargest) {
             throw std::invalid_argument(

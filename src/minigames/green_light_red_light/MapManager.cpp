@@ -17,7 +17,7 @@ void MapManager::OnCreate() {
 }
 
 void MapManager::PlaceTraps(const CheckPoint& checkPoint) {
-    for (const Vec3 point : checkPoint.GetRandomDistinctPresetPoint(Random::Range(1, _setup.maxTrapPerCheckPoint + 1))) {
+    for (const Vec3& point : checkPoint.GetRandomDistinctPresetPoint(Random::Range(1, _setup.maxTrapPerCheckPoint + 1))) {
         const Vec3 place = GetEntity().WorldToLocal(point + Flat(Random::InsideUnitSphere()));
         _trapList.emplace_back(Instantiate(Random::Pick(_setup.trapsPrefab), GetEntity(), {.position = place}));
     }

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Remakes the catalogue's pictures from the real stages: of the given templates, or else of all.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+chosen=" $* "
+
+# poster TEMPLATE MODE COMMAND...: opens the game, runs the playtest commands and takes the poster camera's view.
+poster() {
+    [[ $chosen == "  " || $chosen == *" $1 "* ]] || return 0
+    local file=assets/pictures/games/$1.png
+    if printf '%s\n' "until quick_play 30" "open $2" "${@:3}" "poster $file" |
+        build/release/bin/playtest 2>/dev/null | grep '"ok":false'; then
+        exit 1
+    fi
+    echo "$file"
+}
+
+poster green_light_red_light GREEN_LIGHT_RED_LIGHT "play win 3"

@@ -37,7 +37,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 }
 
 int FingerOf(const SDL_TouchFingerEvent& touch) {
-    return kMouseFinger + 1 + static_cast<int>(static_cast<std::uint64_t>(touch.fingerId) % (Input::kFirstKeyFinger - 1));
+    return kMouseFinger + 1 +
+           static_cast<int>(static_cast<std::uint64_t>(touch.fingerId) % (Input::kFirstKeyFinger - 1));
 }
 
 }
@@ -92,11 +93,14 @@ void GameWindow::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (mouse.button == SDL_BUTTON_LEFT) {
-            (mouse.state == SDL_PRESSED ? Input::TouchDown : Input::TouchUp)(kMouseFinger, MouseToScreen(mouse.x, mouse.y));
+            (mouse.state == SDL_PRESSED ? Input::TouchDown : Input::TouchUp)(kMouseFinger,
+                                                                             MouseToScreen(mouse.x, mouse.y));
         }
         break;
     case SDL_MOUSEMOTION: Input::TouchMove(kMouseFinger, MouseToScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEWHEEL: Input::Wheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        Input::Wheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_FINGERDOWN: Input::TouchDown(FingerOf(touch), ToScreen({touch.x, touch.y})); break;
     case SDL_FINGERMOTION: Input::TouchMove(FingerOf(touch), ToScreen({touch.x, touch.y})); break;
     case SDL_FINGERUP: Input::TouchUp(FingerOf(touch), ToScreen({touch.x, touch.y})); break;

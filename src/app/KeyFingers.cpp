@@ -26,7 +26,8 @@ void KeyFingers::Update() {
 }
 
 void KeyFingers::Steer() {
-    const Vec2 direction = Normalized(Vec2{Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)});
+    const Vec2 direction =
+        Normalized(Vec2{Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)});
     const std::optional<Ui::Receiver> stick = IsZero(direction) ? std::nullopt : Ui::FindReceiver("joystick");
     if (!stick || stick->entity != _held) {
         Input::TouchUp(kStickFinger, {});

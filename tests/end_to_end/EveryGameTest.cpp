@@ -7,7 +7,9 @@ namespace {
 /// What must hold for each game in the table of playable games.
 class EveryGameTest : public GameTest, public testing::WithParamInterface<Playtest::PlayableGame> {
 protected:
-    static const MiniGameInfo& Entry() { return DataManager::Instance->MiniGameContainerSO().GetMiniGame(GetParam().mode); }
+    static const MiniGameInfo& Entry() {
+        return DataManager::Instance->MiniGameContainerSO().GetMiniGame(GetParam().mode);
+    }
 };
 
 TEST_P(EveryGameTest, IsWonByTouchesAndPays) {

@@ -64,7 +64,9 @@ protected:
     }
 
     /// For the next launch: "platform.json" or "remote_config.json".
-    void WriteDataFile(const std::string& name, std::string_view text) const { std::ofstream(data.Path() / name) << text; }
+    void WriteDataFile(const std::string& name, std::string_view text) const {
+        std::ofstream(data.Path() / name) << text;
+    }
 
     /// The parameters of each analytics event of that name so far.
     std::vector<Json> Events(std::string_view name) const {

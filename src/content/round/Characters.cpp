@@ -22,11 +22,12 @@ public:
 
 private:
     void OnStart() override {
-        GetEntity().Get<MiniGame::PlayerBase>().Anim().RagdollController().onSwitched.Subscribe(this, [this](bool limp) {
-            if (limp) {
-                _feathers->Play();
-            }
-        });
+        GetEntity().Get<MiniGame::PlayerBase>().Anim().RagdollController().onSwitched.Subscribe(
+            this, [this](bool limp) {
+                if (limp) {
+                    _feathers->Play();
+                }
+            });
     }
 
     Ref<ParticleEmitter> _feathers;
@@ -55,15 +56,22 @@ private:
 };
 
 Entity& AddMarks(Entity& human) {
-    static const MeshPtr kRing = MeshBuilder(1.6f).Ring(0.55f, 0.72f, Palette::kCoin).Ring(0.72f, 0.78f, kWhite).Build();
-    static const MeshPtr kArrow =
-        MeshBuilder().Sides(4).Faceted().Lathe({{0, 0}, {0.24f, 0.34f}, {0, 0.48f}}, Glow(Palette::kCoin, 0.6f)).Build();
+    static const MeshPtr kRing =
+        MeshBuilder(1.6f).Ring(0.55f, 0.72f, Palette::kCoin).Ring(0.72f, 0.78f, kWhite).Build();
+    static const MeshPtr kArrow = MeshBuilder()
+                                      .Sides(4)
+                                      .Faceted()
+                                      .Lathe({{0, 0}, {0.24f, 0.34f}, {0, 0.48f}}, Glow(Palette::kCoin, 0.6f))
+                                      .Build();
 
     Entity& marks = human.AddChild("marks");
-    marks.AddChild("ring", {.position = {0, 0.04f, 0}}).Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
+    marks.AddChild("ring", {.position = {0, 0.04f, 0}})
+        .Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
     Entity& arrow = marks.AddChild("marker", {.position = {0, kMarkerHeight, 0}});
     arrow.Add<MeshRenderer>({.mesh = kArrow});
-    Tween::LocalMoveY(arrow, kMarkerHeight + kMarkerBob, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    Tween::LocalMoveY(arrow, kMarkerHeight + kMarkerBob, 0.5f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
     Tween::LocalRotateBy(arrow, {0, 360, 0}, 3).SetEase(Ease::Linear).SetLoops(Tween::kForever);
     return marks;
 }

@@ -16,9 +16,12 @@ MiniGame::ChickenPolice& BuildGuard(Entity& guard) {
     const GuardModel model = BuildGuardModel(guard);
     Entity& cork = guard.AddChild("cork", {.position = model.muzzle->LocalPosition()});
     cork.Add<MeshRenderer>({.mesh = CorkMesh()});
-    auto& tracer = cork.Add<TrailRenderer>({.seconds = 0.12f, .width = 0.3f, .color = kWhite, .endColor = Palette::kCoin.WithAlpha(0.5f)});
-    return guard.Add<MiniGame::ChickenPolice>(
-        {.anim = model.animator, .bullet = cork, .shootFX = Effects::AddMuzzleFlash(*model.muzzle), .tracerFX = tracer});
+    auto& tracer = cork.Add<TrailRenderer>(
+        {.seconds = 0.12f, .width = 0.3f, .color = kWhite, .endColor = Palette::kCoin.WithAlpha(0.5f)});
+    return guard.Add<MiniGame::ChickenPolice>({.anim = model.animator,
+                                               .bullet = cork,
+                                               .shootFX = Effects::AddMuzzleFlash(*model.muzzle),
+                                               .tracerFX = tracer});
 }
 
 }

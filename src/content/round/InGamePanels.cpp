@@ -24,7 +24,8 @@ void AddNavigationBar(Entity& screen) {
     Image& preview = Kit::AddFramedPicture(Kit::FaceOf(skip), At::Top(0, -88).Sized(150));
     Kit::AddText(Kit::FaceOf(skip), At::Bottom(0, 32), "Skip", Kit::kSmallText);
     Kit::AddVideoBadge(Kit::FaceOf(skip), At::TopLeft(10, -12).Sized(76));
-    auto& slide = skip.GetEntity().Add<UIMove>({.hidePos = kSkipHidden, .showPos = kSkipShown, .ease = Ease::OutBack, .duration = 0.4f});
+    auto& slide = skip.GetEntity().Add<UIMove>(
+        {.hidePos = kSkipHidden, .showPos = kSkipShown, .ease = Ease::OutBack, .duration = 0.4f});
 
     auto& panel = bar.Add<PanelNavigate>({.btNextGame = slide, .nextGameImg = preview});
     pause.onClick.Subscribe(&panel, &PanelNavigate::OnClickPause);
@@ -35,7 +36,8 @@ void AddRevivePanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "revive panel");
     Kit::AddDimmer(panel, 0.35f);
     Kit::AddText(panel, At::Center(0, 470), "Get ready!", Kit::kTitleText);
-    Entity& disc = Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 230).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
+    Entity& disc =
+        Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 230).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
     panel.Add<PanelRevive>(Kit::AddText(disc, At::Fill(), "", Kit::kHugeText.Sized(220)));
     panel.SetActive(false);
 }
@@ -43,7 +45,8 @@ void AddRevivePanel(Entity& screen) {
 void AddPausePanel(Entity& screen) {
     const Kit::Dialog dialog = Kit::AddDialog(screen, "pause panel", {.title = "Paused", .size = {800, 620}});
     Button& resume = Kit::AddButton(dialog.card, "continue", At::Center(0, 70), {"Continue", Icon::Play});
-    Button& home = Kit::AddButton(dialog.card, "home", At::Center(0, -130), {"Home", Icon::Home, Kit::ButtonStyle::Neutral});
+    Button& home =
+        Kit::AddButton(dialog.card, "home", At::Center(0, -130), {"Home", Icon::Home, Kit::ButtonStyle::Neutral});
 
     auto& panel = dialog.panel.Add<PanelPause>();
     dialog.close->onClick.Subscribe(&panel, &PanelPause::OnClickClose);

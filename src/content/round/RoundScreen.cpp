@@ -21,7 +21,8 @@ template <class Panel>
 void AddJumpButton(Panel& panel, JumpButton jump) {
     if (jump == JumpButton::With) {
         // It answers the touch, not the release: a jump cannot wait for the finger to lift.
-        Entity& button = Kit::AddRoundButton(panel.GetEntity(), "jump", kActionPlace.Sized(250), Icon::Jump).GetEntity();
+        Entity& button =
+            Kit::AddRoundButton(panel.GetEntity(), "jump", kActionPlace.Sized(250), Icon::Jump).GetEntity();
         button.Add<PointerEvents>().onDown.Subscribe(panel, [&panel](const PointerEvent&) { panel.OnClickJump(); });
     }
 }
@@ -41,7 +42,8 @@ Entity& AddControlPanel(Entity& screen, std::string name) {
 }
 
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
-    MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt = Kit::AddCounter(panel, At::Top(20, kBarY), Icon::Clock, "").label};
+    MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt =
+                                              Kit::AddCounter(panel, At::Top(20, kBarY), Icon::Clock, "").label};
     if (countPlayers) {
         labels.playerCountTxt = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), Icon::Chicken, "").label;
     }

@@ -1,5 +1,7 @@
 #include "content/scenes/MiniGameScene.h"
 
+#include "content/home/SettingsPanel.h"
+#include "content/home/SkinUnlockedPanel.h"
 #include "content/round/RoundPanels.h"
 #include "content/ui/Kit.h"
 #include "engine/render/Camera.h"
@@ -17,6 +19,8 @@ void BuildMiniGameScene(Entity& root) {
     AddPausePanel(screen);
     AddWinPanel(screen);
     AddLosePanel(screen);
+    AddSkinUnlockedPanel(screen);
+    AddSettingsPanel(screen);
 
     // Last: it creates the first round in its creation step, which may already ask for the panels.
     root.AddChild("GamePlayManager").Add<MiniGame::GamePlayManager>();

@@ -35,7 +35,8 @@ Vec2 Screen::ParseSize(std::string_view text) {
     constexpr int kLargest = 4096;
     const auto side = [&](std::string_view digits) {
         int pixels = 0;
-        if (std::from_chars(digits.begin(), digits.end(), pixels).ptr != digits.end() || pixels < kSmallest || pixels > kLargest) {
+        if (std::from_chars(digits.begin(), digits.end(), pixels).ptr != digits.end() || pixels < kSmallest ||
+            pixels > kLargest) {
             throw std::invalid_argument(
                 fmt::format("--size: \"{}\" is not WxH with both between {} and {}", text, kSmallest, kLargest));
         }

@@ -50,7 +50,9 @@ void PanelNavigate::OnClickPause() {
 
 void PanelNavigate::OnClickNextGame() {
     // The reward belongs to the round, so that it can never skip a later one.
-    UIHelper::SingleInteractUIWithEffect([] { AdsManager::Instance->ShowRewarded({RunningGame(), Skip}, "Skip_game"); });
+    UIHelper::SingleInteractUIWithEffect([] {
+        AdsManager::Instance->ShowRewarded({RunningGame(), Skip}, "Skip_game");
+    });
 }
 
 }

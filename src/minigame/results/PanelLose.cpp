@@ -49,7 +49,8 @@ Routine PanelLose::IE_ShowButtons() {
     co_await Seconds(kRatingPromptGrace);
     co_await Until([] { return !GlobalObject::Instance->RateManager()->IsActiveAndEnabled(); });
 
-    Tween::To(_parts.reviveFill, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kReviveOfferTime).SetEase(Ease::Linear);
+    Tween::To(_parts.reviveFill, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kReviveOfferTime)
+        .SetEase(Ease::Linear);
     co_await Seconds(kReviveOfferTime);
     ShowReviveOffer(false);
 }
@@ -68,7 +69,9 @@ void PanelLose::OnClickRevive() {
         RunningGame()->RevivePlayer();
         Hide();
     };
-    UIHelper::SingleInteractUIWithEffect([&] { AdsManager::Instance->ShowRewarded({RunningGame(), revive}, "Revive"); });
+    UIHelper::SingleInteractUIWithEffect([&] {
+        AdsManager::Instance->ShowRewarded({RunningGame(), revive}, "Revive");
+    });
 }
 
 void PanelLose::OnClickRestart() {

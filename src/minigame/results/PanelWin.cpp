@@ -110,8 +110,9 @@ void PanelWin::OnClickX3Reward() {
         Pay(_coinReward * 2, 0);
         OfferX3(false);
     };
-    UIHelper::SingleInteractUIWithEffect(
-        [&] { AdsManager::Instance->ShowRewarded({RunningGame(), pay}, "Panel_win_x3_level_coin"); });
+    UIHelper::SingleInteractUIWithEffect([&] {
+        AdsManager::Instance->ShowRewarded({RunningGame(), pay}, "Panel_win_x3_level_coin");
+    });
 }
 
 void PanelWin::OnClickedBtnGetBarLucky() {

@@ -19,7 +19,8 @@ constexpr float kShieldAfterglow = 0.5f;
 }
 
 GreenLightRedLightController::GreenLightRedLightController(const Setup& setup)
-    : MiniGameController(setup.round), _finishLine(setup.finishLine), _doll(setup.doll), _mapManager(setup.mapManager) {}
+    : MiniGameController(setup.round), _finishLine(setup.finishLine), _doll(setup.doll), _mapManager(setup.mapManager) {
+}
 
 void GreenLightRedLightController::OnEnable() {
     MiniGameController::OnEnable();

@@ -8,7 +8,8 @@
 namespace MiniGame::GreenLightRedLight {
 
 void MapManager::OnCreate() {
-    if (DataManager::Instance->MiniGameContainerSO().GetMiniGame(MiniGameMode::GREEN_LIGHT_RED_LIGHT).PlayCount() <= 0) {
+    if (DataManager::Instance->MiniGameContainerSO().GetMiniGame(MiniGameMode::GREEN_LIGHT_RED_LIGHT).PlayCount() <=
+        0) {
         return;
     }
     for (std::size_t i = 0; i + 1 < _setup.checkPointList.size(); ++i) {
@@ -17,7 +18,8 @@ void MapManager::OnCreate() {
 }
 
 void MapManager::PlaceTraps(const CheckPoint& checkPoint) {
-    for (const Vec3& point : checkPoint.GetRandomDistinctPresetPoint(Random::Range(1, _setup.maxTrapPerCheckPoint + 1))) {
+    for (const Vec3& point :
+         checkPoint.GetRandomDistinctPresetPoint(Random::Range(1, _setup.maxTrapPerCheckPoint + 1))) {
         const Vec3 place = GetEntity().WorldToLocal(point + Flat(Random::InsideUnitSphere()));
         _trapList.emplace_back(Instantiate(Random::Pick(_setup.trapsPrefab), GetEntity(), {.position = place}));
     }

@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
             Measure(name, mode);
         }
     };
-    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>9} {:>9} {:>7}\n", "ms a frame", "simulate", "draw", "draw 99%", "frame 99%",
-               "triangles", "allocs");
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>9} {:>9} {:>7}\n", "ms a frame", "simulate", "draw", "draw 99%",
+               "frame 99%", "triangles", "allocs");
     measure("Home", std::nullopt);
     for (const Playtest::PlayableGame& game : Playtest::PlayableGames()) {
         measure(ToString(game.mode), game.mode);

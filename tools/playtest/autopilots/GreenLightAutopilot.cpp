@@ -1,6 +1,6 @@
-#include "minigames/green_light_red_light/EventManager.h"
 #include "engine/core/Time.h"
 #include "minigame/round/GamePlayManager.h"
+#include "minigames/green_light_red_light/EventManager.h"
 #include "tools/playtest/autopilots/Autopilots.h"
 
 namespace Playtest {

@@ -51,7 +51,8 @@ MapManager& AddTrack(Entity& root) {
         Entity& row = track.AddChild("checkpoint", {.position = {0, 0, kFinishZ * i / kCheckPoints}});
         std::vector<Ref<Entity>> points;
         for (int j = 0; j < kPointsAcross; ++j) {
-            points.emplace_back(row.AddChild("point", {.position = {kLaneWidth * ((j + 0.5f) / kPointsAcross - 0.5f), 0, 0}}));
+            points.emplace_back(
+                row.AddChild("point", {.position = {kLaneWidth * ((j + 0.5f) / kPointsAcross - 0.5f), 0, 0}}));
         }
         checkPoints.emplace_back(row.Add<CheckPoint>(std::move(points)));
     }

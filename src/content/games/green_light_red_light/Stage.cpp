@@ -15,7 +15,9 @@ void AddStage(Entity& root) {
     ground.SetLayer(LayerMaskHelper::GROUND);
     ground.Add<BoxCollider>({.size = {200, 2, 200}, .center = {0, -1, 0}});
     ground.Add<MeshRenderer>(
-        {.mesh = MeshBuilder().Checker({kLaneWidth, kFinishZ + 24}, 4, 20, Palette::kSand, Palette::kSand.Shaded(0.95f)).Build()});
+        {.mesh = MeshBuilder()
+                     .Checker({kLaneWidth, kFinishZ + 24}, 4, 20, Palette::kSand, Palette::kSand.Shaded(0.95f))
+                     .Build()});
 }
 
 }

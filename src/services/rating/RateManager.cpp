@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsManager.h"
+#include "services/rating/RatingGate.h"
 #include "services/rating/RatingPrompts.h"
 #include "services/remote_config/RemoteConfigControl.h"
 
@@ -16,7 +17,6 @@ namespace KV::Rate {
 namespace {
 
 constexpr std::string_view kIsRatedKey = "RateManager_IsRated";
-constexpr std::string_view kIsCallShowRateKey = "RateManager_IsCallShowRate";
 
 }
 
@@ -29,18 +29,19 @@ void RateManager::SetIsRated(bool rated) {
 }
 
 bool RateManager::IsCallShowRate() {
-    return SaveStore::Get(kIsCallShowRateKey, 0) != 0;
+    return RatingGate::IsOpen();
 }
 
-void RateManager::SetIsCallShowRate(bool reached) {
-    SaveStore::Set(kIsCallShowRateKey, reached ? 1 : 0);
+void RateManager::OnCreate() {
+    _setup.btnBackdrop->onClick.Subscribe(this, &RateManager::HidePopup);
+    _setup.btnClose->onClick.Subscribe(this, &RateManager::HidePopup);
 }
 
 void RateManager::Show() {
     if (IsRated()) {
         return;
     }
-    SetIsCallShowRate(true);
+    RatingGate::Open();
     if (RatingPrompts::CountFinishedGame() && Remote::IsOn(EnumRemoteVarible::rating_filter_on_off)) {
         SlideIn();
         _statusAds = RatingPrompts::MakeRoomAmongBanners();
@@ -51,11 +52,11 @@ void RateManager::ShowPopup() {
     if (Remote::IsOn(EnumRemoteVarible::rating_filter_on_off) && !IsCallShowRate()) {
         SlideIn();
     }
-    SetIsCallShowRate(true);
+    RatingGate::Open();
 }
 
 void RateManager::HidePopup() {
-    _setup.btnBackdrop->onClick.Unsubscribe(this);
+    SetClosable(false);
     Slide(-_setup.panelHeight, 1, 0).OnComplete({this, &RateManager::OnHidden});
 }
 
@@ -69,7 +70,13 @@ void RateManager::SlideIn() {
     _showFB = false;
     _setup.canvas->SetEnabled(true);
     _setup.container->SetAnchoredPosition({_setup.container->AnchoredPosition().x, -_setup.panelHeight});
-    Slide(0, 0, 1).OnComplete({this, [this] { _setup.btnBackdrop->onClick.Subscribe(this, &RateManager::HidePopup); }});
+    SetClosable(false);
+    Slide(0, 0, 1).OnComplete({this, [this] { SetClosable(true); }});
+}
+
+void RateManager::SetClosable(bool closable) {
+    _setup.btnBackdrop->SetInteractable(closable);
+    _setup.btnClose->GetEntity().SetActive(closable);
 }
 
 Tween RateManager::Slide(float toY, float fromAlpha, float toAlpha) {
@@ -78,7 +85,7 @@ Tween RateManager::Slide(float toY, float fromAlpha, float toAlpha) {
     _setup.canvasGroup->SetAlpha(fromAlpha);
     _sequence1.Kill();
     _sequence1 = Tween::Sequence(this);
-    return _sequence1.Append(Tween::To(_setup.canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, toAlpha, time))
+    return _sequence1.Append(Tween::To(_setup.canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, toAlpha, time).SetEase(Ease::Linear))
         .Join(
             Tween::To(_setup.container, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, time)
                 .SetEase(Ease::Linear));

@@ -26,7 +26,8 @@ public:
         Ref<Entity> topPoint;
         Ref<Canvas> canvas;
         Ref<CanvasGroup> canvasGroup;
-        Ref<Button> btnBackdrop;
+        /// Both close it, once it has slid in.
+        Ref<Button> btnBackdrop, btnClose;
         Ref<Entity> objSubmitGray, objSubmitGreen;
         float effectTime = 0.2f;
         float panelHeight = 852;
@@ -38,7 +39,6 @@ public:
     static void SetIsRated(bool rated);
     /// Stored: a game has been finished. Interstitials and the MREC zone wait for this.
     static bool IsCallShowRate();
-    static void SetIsCallShowRate(bool reached);
 
     /// Counts a finished game, and opens the prompt after the one that `level_show_rate` names, if
     /// `rating_filter_on_off` is on.
@@ -57,10 +57,12 @@ public:
     void DirectlyOpen();
 
 private:
+    void OnCreate() override;
     void OnStart() override { PrepareReview(false); }
 
     void SlideIn();
     Tween Slide(float toY, float fromAlpha, float toAlpha);
+    void SetClosable(bool closable);
     void OnHidden();
     void LightStars(int count);
     void ShowFeedback();

@@ -1,5 +1,8 @@
 #include "content/scenes/EntryScene.h"
 
+#include "content/services/LoadingScreens.h"
+#include "content/services/NoConnectionOverlay.h"
+#include "content/services/RatingPanels.h"
 #include "content/sounds/AddSoundManager.h"
 #include "content/tables/GameTables.h"
 #include "engine/render/Offstage.h"
@@ -40,6 +43,9 @@ void AddGlobalObject(Entity& entity, const SceneContainerSO& scenes) {
     entity.Add<GlobalObject>({
         .loadSceneManager = AddSceneLoader(entity.AddChild("LoadSceneManager"), scenes),
         .skinRenderer = AddSkinRenderer(entity.AddChild("SkinRenderer")),
+        .loadingController = AddLoadingOverlay(entity.AddChild("LoadingController")),
+        .rateManager = AddRatingPrompt(entity.AddChild("RateManager")),
+        .panelNoInternet = AddNoConnectionOverlay(entity.AddChild("PanelNoInternet")),
         .advertising = entity.AddChild("Advertising").Add<Advertising>(),
     });
 }

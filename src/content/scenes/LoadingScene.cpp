@@ -1,8 +1,7 @@
 #include "content/scenes/LoadingScene.h"
 
-#include "foundation/flow/GlobalObject.h"
+#include "content/services/LoadingScreens.h"
 
-void BuildLoadingScene(Entity& /*root*/) {
-    // The bar takes this request over: the home scene must be asked for only once.
-    GlobalObject::Instance->LoadSceneManager()->LoadSceneAsync(SceneEnum::HOME);
+void BuildLoadingScene(Entity& root) {
+    AddFirstLaunchScreen(root.AddChild("LoadingOpenGame"));
 }

@@ -93,7 +93,7 @@ PanelRating& AddRatingDialog(Entity& root) {
     Kit::AddText(asking, At::Top(0, -175), "How do you like Pecking Order?", Kit::kBodyText);
     Entity& row = Kit::AddGroup(asking, "stars", At::Top(0, -330));
     std::array<Ref<Button>, kStarCount> stars;
-    for (int i = 0; Ref<Button>& star : stars) {
+    for (int i = 0; Ref<Button> & star : stars) {
         star = AddStar(row, i++);
     }
 
@@ -104,7 +104,8 @@ PanelRating& AddRatingDialog(Entity& root) {
 
     const Place main = At::Bottom(0, 290).Sized(600, 150);
     const auto addQuiet = [](Entity& step, std::string name, float x, std::string text) -> Button& {
-        return Kit::AddTextButton(step, std::move(name), At::Bottom(x, 130).Sized(340, 120), std::move(text), kQuietText);
+        return Kit::AddTextButton(step, std::move(name), At::Bottom(x, 130).Sized(340, 120), std::move(text),
+                                  kQuietText);
     };
     return root.Add<PanelRating>({
         .step1 = asking,

@@ -14,6 +14,7 @@
 #include "services/analytics/AppsFlyerManager.h"
 #include "services/notifications/NotificationHelper.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/rating/InAppReview.h"
 #include "services/remote_config/FirebaseManager.h"
 #include "services/remote_config/RemoteConfigControl.h"
 
@@ -68,6 +69,7 @@ Template<> LoadServicesObject(AdsManager::Fallbacks fallbacks) {
         AddAdmob(root);
         AddSmallBanner(root);
         root.Add<GoogleMobileAdsController>({.consentController = root.Add<GoogleMobileAdsConsentController>()});
+        root.Add<InAppReview>();
         root.Add<NotificationHelper>();
         root.Add<NotificationManager>(notifications);
         return root;

@@ -120,7 +120,7 @@ Desktop::ConsentCard AddConsentForm(Entity& root, Desktop::ConsentForm form) {
                                    .size = {900, 1080},
                                    .ribbon = Palette::kNeutral,
                                    .closeButton = "",
-                                   .adHeight = 0})
+                                   .room = At::Fill()})
                        .card;
     Kit::AddIcon(card, At::Top(0, -220).Sized(220), Icon::Shield);
     Kit::AddText(card, At::Top(0, -490).Sized(760, 300),
@@ -131,7 +131,8 @@ Desktop::ConsentCard AddConsentForm(Entity& root, Desktop::ConsentForm form) {
         return Kit::AddButton(card, std::move(name), At::Bottom(0, y).Sized(680, 150),
                               {.text = std::move(text), .style = Kit::ButtonStyle::Neutral});
     };
-    return {addChoice("consent_accept", 330, "Personalised ads"), addChoice("consent_decline", 155, "General ads only")};
+    return {addChoice("consent_accept", 330, "Personalised ads"),
+            addChoice("consent_decline", 155, "General ads only")};
 }
 
 }

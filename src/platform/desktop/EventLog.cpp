@@ -30,7 +30,8 @@ void EventLog::Record(std::string_view service, std::string_view name, Json::Mem
     if (directory.empty()) {
         return;
     }
-    const Json event = Json::Object({{"service", service}, {"name", name}, {"params", Json::Object(std::move(params))}});
+    const Json event =
+        Json::Object({{"service", service}, {"name", name}, {"params", Json::Object(std::move(params))}});
     if (!Append(directory, event.Dump()) && !std::exchange(Get<EventLog>()._hasWarned, true)) {
         Log::Warning("Cannot write events.jsonl in {}; events are dropped", directory.string());
     }

@@ -69,7 +69,8 @@ Routine FullScreenShowing::IE_PlayVideo() {
 void FullScreenShowing::ShowVideoTime(float seconds) {
     const bool isOver = seconds >= kVideoSeconds;
     _card.progress->SetFillAmount(seconds / kVideoSeconds);
-    _card.status->SetText(isOver ? "Reward earned!" : fmt::format("Reward in {} s", std::ceil(kVideoSeconds - seconds)));
+    _card.status->SetText(isOver ? "Reward earned!"
+                                 : fmt::format("Reward in {} s", std::ceil(kVideoSeconds - seconds)));
     _card.abort->GetEntity().SetActive(!isOver);
     _card.close->GetEntity().SetActive(isOver);
 }

@@ -68,12 +68,21 @@ protected:
         std::ofstream(data.Path() / name) << text;
     }
 
-    /// The parameters of each analytics event of that name so far.
-    std::vector<Json> Events(std::string_view name) const {
-        std::vector<Json> found;
+    /// What the analytics and attribution stand-ins have received so far.
+    std::vector<Json> AllEvents() const {
+        std::vector<Json> events;
         std::ifstream file(data.Path() / "events.jsonl");
         for (std::string line; std::getline(file, line);) {
-            if (const Json event = Json::Parse(line); event.Get<std::string>("name", "") == name) {
+            events.push_back(Json::Parse(line));
+        }
+        return events;
+    }
+
+    /// The parameters of each of those with that name.
+    std::vector<Json> Events(std::string_view name) const {
+        std::vector<Json> found;
+        for (const Json& event : AllEvents()) {
+            if (event.Get<std::string>("name", "") == name) {
                 found.push_back(event["params"]);
             }
         }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/scenery/Stage.h"
+
+#include <optional>
+
+namespace Scenery {
+
+enum class FenceStyle { Picket, Rail };
+
+/// About 1.15 tall.
+struct Fence {
+    /// At one height.
+    Vec3 from, to;
+    FenceStyle style = FenceStyle::Picket;
+    /// Cream pickets and wooden rails unless given.
+    std::optional<Color> color;
+};
+
+void AddFence(Stage& stage, const Fence& fence);
+/// On all four sides.
+void AddFenceAround(Stage& stage, const Rect& area, FenceStyle style = FenceStyle::Picket, float height = 0);
+
+}

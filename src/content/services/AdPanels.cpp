@@ -40,7 +40,7 @@ SubstituteInterstitial AddSubstituteInterstitial(Entity& parent) {
     Kit::AddBackdrop(panel, Palette::kVideo);
     Entity& card = Kit::AddCard(panel, At::Center().Sized(kMRecSize.x + 140, kMRecSize.y + 220));
     Kit::AddRibbon(card, At::Top(), "Ad break");
-    Kit::AddText(panel, At::Center(0, -kMRecSize.y / 2 - 200), "The game goes on in a moment");
+    Kit::AddText(panel, At::Center(0, -kMRecSize.y / 2 - 200), "Ads keep the fair open");
     Button& close =
         Kit::AddIconButton(panel, "ad_close", At::TopRight(-110, -110), Icon::Close, Kit::ButtonStyle::Danger);
     panel.SetActive(false);

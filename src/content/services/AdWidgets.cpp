@@ -17,13 +17,14 @@ constexpr float kTextLeft = 2 * kPadding + kAdIconSize;
 constexpr Vec2 kActionSize{270, 120};
 constexpr Vec2 kPrivacySize{560, 130};
 constexpr TextStyle kAdText{.size = 50, .color = Palette::kInk, .outline = kClear, .align = TextAlign::Left};
+constexpr TextStyle kAdvertiserText = kBodyText.Sized(38).Aligned(TextAlign::Left);
 
-/// One line of the slot's text column, `y` above its middle.
-Place TextRow(float y, float left, float right) {
+/// A row of the slot's text column, `y` above its middle.
+Place TextRow(float y, float left, float right, float height = 64) {
     return {.anchorMin = {0, 0.5f},
             .anchorMax = {1, 0.5f},
             .offset = {(left - right) / 2, y},
-            .size = Vec2{-left - right, 64}};
+            .size = Vec2{-left - right, height}};
 }
 
 template <class Part>
@@ -54,7 +55,7 @@ Entity& AddNativeAdSlot(Entity& parent, const Place& place) {
     Entity& loading = AddPlaceholder(slot);
 
     Entity& content = AddGroup(slot, "content");
-    Image& badge = AddShape(content, At::Left(kTextLeft + 40, -45).Sized(80, 54), Palette::kCoin, 14);
+    Image& badge = AddShape(content, At::Left(kTextLeft + 40, 62).Sized(80, 54), Palette::kCoin, 14);
     AddText(badge.GetEntity(), At::Fill(), "Ad", kAdText.Sized(38).Aligned(TextAlign::Center));
     Entity& action =
         AddPlate(content, At::Right(-kPadding - kActionSize.x / 2, -45).Sized(kActionSize.x, kActionSize.y),
@@ -66,10 +67,10 @@ Entity& AddNativeAdSlot(Entity& parent, const Place& place) {
         .content = content,
         .icon = Clickable(AddPicture(content, IconPlace(), {})),
         .adChoices = Clickable(AddPicture(content, At::TopRight(-48, -48).Sized(44), {})),
-        .adHeadline = Clickable(AddText(content, TextRow(62, kTextLeft, 3 * kPadding), "", kAdText)),
+        .adHeadline = Clickable(AddText(content, TextRow(62, kTextLeft + 96, 3 * kPadding), "", kAdText)),
         .adCallToAction = Clickable(AddText(action, At::Inside({.left = 20, .right = 20}), "", kSmallText.Sized(48))),
         .adAdvertiser = Clickable(
-            AddText(content, TextRow(-45, kTextLeft + 96, kActionSize.x + 1.5f * kPadding), "", kAdText.Sized(38))),
+            AddText(content, TextRow(-45, kTextLeft, kActionSize.x + 1.5f * kPadding, 100), "", kAdvertiserText)),
         .loading = loading,
     });
     return slot;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/services/ServicesObject.h"
+#include "content/services/StandInLooks.h"
+#include "engine/core/Json.h"
+#include "foundation/flow/GameManager.h"
+#include "platform/Platform.h"
+#include "platform/desktop/Desktop.h"
+#include "services/Bootstrapper3rd.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Touches.h"
+
+#include <fstream>
+
+/// The services object on the desktop stand-ins, without the game's scenes.
+class ServicesTest : public AppTest {
+protected:
+    struct Options {
+        std::string platform = "{}"; ///< platform.json
+        std::string remote = "{}";   ///< remote_config.json
+        AdsManager::Fallbacks fallbacks;
+        /// Since the first launch.
+        std::chrono::duration<double> later{0};
+    };
+
+    /// Up to the first frame.
+    void Boot(const Options& options) {
+        std::ofstream(data.Path() / "platform.json") << options.platform;
+        std::ofstream(data.Path() / "remote_config.json") << options.remote;
+        Relaunch({.launchDate = App::Setup{}.launchDate + options.later});
+        Desktop::Install(StandInLooks());
+        Bootstrapper3rd::Execute(LoadServicesObject(options.fallbacks));
+        Spawn().Add<GameManager>();
+    }
+
+    /// Up to when the services have started and their first ads have loaded.
+    void Launch(const Options& options) {
+        Boot(options);
+        RunSeconds(3);
+    }
+    void Launch() { Launch({}); }
+
+    /// Waits for the button, taps it, and lets the answers come.
+    void Tap(std::string_view name) {
+        ASSERT_TRUE(RunUntil([name] { return Touches::IsReachable(name); })) << name;
+        Touches::Tap(*app, name);
+        RunFrames(10);
+    }
+
+    /// The parameters of each recorded event of that name.
+    std::vector<Json> Events(std::string_view name) const {
+        std::vector<Json> found;
+        std::ifstream file(data.Path() / "events.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            const Json event = Json::Parse(line);
+            if (event["name"].As<std::string>() == name) {
+                found.push_back(event["params"]);
+            }
+        }
+        return found;
+    }
+
+    Action Count(int& calls) {
+        return {owner, [&calls] { ++calls; }};
+    }
+
+    static AdsManager& Ads() { return *AdsManager::Instance; }
+
+    static constexpr char kPaidPlayer[] = R"({"media_source": "applovin_int"})";
+    Lifetime owner;
+};

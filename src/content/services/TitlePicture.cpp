@@ -20,7 +20,7 @@ struct Cloud {
     Vec2 anchor;
     float width;
 };
-constexpr Cloud kClouds[] = {{{0.08f, 0.86f}, 380}, {{0.95f, 0.8f}, 320}, {{0.2f, 0.58f}, 260}, {{0.74f, 0.6f}, 200}};
+constexpr Cloud kClouds[] = {{{0.08f, 0.86f}, 380}, {{0.95f, 0.8f}, 320}, {{0.2f, 0.58f}, 260}, {{0.56f, 0.57f}, 200}};
 
 struct Player {
     const char* model;
@@ -34,15 +34,15 @@ struct Player {
 };
 /// From back to front.
 constexpr Player kCast[] = {
-    {"wizard", {-205, 215}, 165, -12, false},
-    {"king", {205, 215}, 165, 12, false},
-    {"pirate", {-365, 70}, 200, -22, true},
-    {"chef", {365, 70}, 200, 22, true},
+    {"wizard", {-210, 190}, 165, -12, false},
+    {"king", {210, 190}, 165, 12, false},
+    {"pirate", {-385, 45}, 200, -22, true},
+    {"chef", {385, 45}, 200, 22, true},
     {"hen", {0, 0}, 270, 0, true},
 };
 constexpr Vec2 kCastSize{1080, 480};
 /// The cast is fitted between that far above the horizon and that far above the bottom of the screen.
-constexpr float kCastTop = 130;
+constexpr float kCastTop = 90;
 constexpr float kCastLift = 420;
 constexpr float kViewTilt = -8;
 

@@ -131,7 +131,8 @@ TEST_F(StandInsTest, TheUnhappyPathsEndInAFailureAndNeverPause) {
 TEST_F(StandInsTest, AnAdmobAdOutlivesItsHolderWhileItShowsAndKeepsOthersOffTheScreen) {
     Launch();
     std::shared_ptr<AdmobFullScreenAd> ad;
-    Platform::Get<AdmobNetwork>().LoadAppOpenAd("unit", {owner, [&](auto loaded, const ErrorMessage&) { ad = loaded; }});
+    Platform::Get<AdmobNetwork>().LoadAppOpenAd("unit",
+                                                {owner, [&](auto loaded, const ErrorMessage&) { ad = loaded; }});
     MediatedFullScreenAd& other = Load(Mediation().Interstitial());
     ASSERT_TRUE(ad);
     Note(ad->onOpened, "opened");

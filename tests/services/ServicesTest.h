@@ -8,9 +8,10 @@
 #include "platform/desktop/Desktop.h"
 #include "services/Bootstrapper3rd.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/DataFiles.h"
 #include "tests/support/Touches.h"
 
-#include <fstream>
+using DataFiles::Events;
 
 /// The services object on the desktop stand-ins, without the game's scenes.
 class ServicesTest : public AppTest {
@@ -25,8 +26,8 @@ protected:
 
     /// Up to the first frame.
     void Boot(const Options& options) {
-        std::ofstream(data.Path() / "platform.json") << options.platform;
-        std::ofstream(data.Path() / "remote_config.json") << options.remote;
+        DataFiles::Write("platform.json", options.platform);
+        DataFiles::Write("remote_config.json", options.remote);
         Relaunch({.launchDate = App::Setup{}.launchDate + options.later});
         Desktop::Install(StandInLooks());
         Bootstrapper3rd::Execute(LoadServicesObject(options.fallbacks));
@@ -45,19 +46,6 @@ protected:
         ASSERT_TRUE(RunUntil([name] { return Touches::IsReachable(name); })) << name;
         Touches::Tap(*app, name);
         RunFrames(10);
-    }
-
-    /// The parameters of each recorded event of that name.
-    std::vector<Json> Events(std::string_view name) const {
-        std::vector<Json> found;
-        std::ifstream file(data.Path() / "events.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            const Json event = Json::Parse(line);
-            if (event["name"].As<std::string>() == name) {
-                found.push_back(event["params"]);
-            }
-        }
-        return found;
     }
 
     Action Count(int& calls) {

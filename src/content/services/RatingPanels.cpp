@@ -43,7 +43,8 @@ RateManager& AddRatingPrompt(Entity& root) {
     Kit::AddRibbon(sheet, At::Top(0, -6).Sized(760, 180), "Having fun?");
     Button& close = Kit::AddRoundButton(sheet, "rate_close", At::TopRight(-36, -28).Sized(124), Icon::Close,
                                         Kit::ButtonStyle::Danger);
-    const Label& title = Kit::AddText(sheet, At::Top(0, -170).Sized(820, 70), "Tap a star to rate Pecking Order", Kit::kBodyText);
+    const Label& title =
+        Kit::AddText(sheet, At::Top(0, -170).Sized(820, 70), "Tap a star to rate Pecking Order", Kit::kBodyText);
     const Label& thanks = Kit::AddText(sheet, At::Top(0, -370).Sized(820, 150),
                                        "Thank you for telling us.\nWe'll keep pecking away at it!", Kit::kBodyText);
     thanks.GetEntity().SetLocalScale(0);

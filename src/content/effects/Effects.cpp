@@ -95,7 +95,7 @@ Look Puffs(int count, float size, float speed, std::vector<Color> colors, float 
 }
 
 Look GroundRing(Color color) {
-    Look ring = Puffs(10, 0.6f, 4.5f, {color}, 0.55f);
+    Look ring = Puffs(10, 0.8f, 5.5f, {color}, 0.55f);
     ring.shape = EmitShape::Ring;
     ring.radius = 0.3f;
     return ring;
@@ -140,7 +140,7 @@ ParticleEmitter& AddFeatherPuff(Entity& parent, const Setup& setup, Color feathe
                  .radius = 0.3f,
                  .life = {0.9f, 1.5f},
                  .speed = {3, 6.5f},
-                 .size = {0.18f, 0.28f},
+                 .size = {0.22f, 0.34f},
                  .spin = {120, 320},
                  .gravity = 2.2f,
                  .drag = 4,
@@ -156,8 +156,8 @@ ParticleEmitter& AddStars(Entity& parent, const Setup& setup) {
                {{.burst = 8,
                  .radius = 0.15f,
                  .life = {0.45f, 0.7f},
-                 .speed = {3.5f, 5.5f},
-                 .size = {0.3f, 0.5f},
+                 .speed = {4.5f, 6.5f},
+                 .size = {0.42f, 0.65f},
                  .spin = {180, 400},
                  .gravity = 2,
                  .drag = 4,
@@ -165,7 +165,7 @@ ParticleEmitter& AddStars(Entity& parent, const Setup& setup) {
                  .sizeOverLife = PopAndShrink(),
                  .alphaOverLife = Solid(),
                  .sprite = Picture("star")},
-                Flash(1.2f, 0.16f)});
+                Flash(1.5f, 0.16f)});
 }
 
 ParticleEmitter& AddConfetti(Entity& parent, const Setup& setup) {
@@ -193,7 +193,7 @@ ParticleEmitter& AddMuzzleFlash(Entity& parent, const Setup& setup) {
     Look smoke = Puffs(4, 0.36f, 4, {kWhite.WithAlpha(0.85f)}, 0.4f), sparks = Streaks(5, 9);
     smoke.shape = sparks.shape = EmitShape::Cone;
     sparks.life = {0.08f, 0.18f};
-    return Add(parent, "MuzzleFlash", setup, {smoke, sparks, Flash(0.8f, 0.1f)}, {90, 0, 0});
+    return Add(parent, "MuzzleFlash", setup, {smoke, sparks, Flash(1, 0.1f)}, {90, 0, 0});
 }
 
 ParticleEmitter& AddSparks(Entity& parent, const Setup& setup) {
@@ -227,7 +227,7 @@ ParticleEmitter& AddShards(Entity& parent, Color color, const Setup& setup) {
 
 ParticleEmitter& AddExplosion(Entity& parent, const Setup& setup) {
     return Add(parent, "Explosion", setup,
-               {Puffs(12, 1.5f, 8, {kSmoke, kSmoke.Shaded(0.75f)}, 1.1f),
+               {Puffs(12, 1.5f, 8, {kSmoke.WithAlpha(1), kWhite}, 1.1f),
                 Puffs(12, 1.6f, 6, {kFlame, kSpark, Palette::kCoin, Palette::kDanger}, 0.55f), Streaks(18, 15),
                 Flash(3.8f, 0.2f)});
 }
@@ -241,7 +241,7 @@ ParticleEmitter& AddSnowPuff(Entity& parent, const Setup& setup) {
 }
 
 ParticleEmitter& AddRunDust(Entity& parent, const Setup& setup) {
-    Look dust = Puffs(0, 0.5f, 1.6f, {kDust});
+    Look dust = Puffs(0, 0.68f, 2.2f, {kDust});
     dust.loop = true;
     dust.rate = 12;
     dust.maxParticles = 12;
@@ -295,7 +295,7 @@ ParticleEmitter& AddFireflies(Entity& parent, const Volume& volume) {
                        .life = {2.5f, 4},
                        .speed = {0.15f, 0.5f},
                        .size = {0.22f, 0.36f},
-                       .colors = {Color::Hex(0xE6FF7A), kSpark},
+                       .colors = {Color::Hex(0xA8E020), Color::Hex(0xE0C020)},
                        .sizeOverLife = {{0, 0.5f}, {0.25f, 1}, {0.5f, 0.5f}, {0.75f, 1}, {1, 0.5f}},
                        .sprite = Sprite::SoftDot(),
                        .blend = Blend::Additive});

@@ -100,7 +100,7 @@ Prop Barn(Color walls) {
     Prop barn = MakeProp({4.8f, 5.3f}, [&](MeshBuilder& mesh, bool) {
         constexpr float kFront = -4.5f;
         mesh.Extrude({{-4, -0.05f}, {4, -0.05f}, {4, 3.8f}, {2.6f, 6.1f}, {0, 7.3f}, {-2.6f, 6.1f}, {-4, 3.8f}}, 9,
-                     Gradient(walls.Shaded(0.85f), walls));
+                     Glow(Gradient(walls.Shaded(0.92f), walls), 0.15f));
         AddRoof(mesh, {{0, 7.3f}, {2.6f, 6.1f}, {4.25f, 3.4f}}, 9.5f, 0.35f, kSlate);
         AddPanel(mesh, {0, 1.7f, kFront - 0.02f}, {4.3f, 3.4f}, kCream);
         AddRoundWindow(mesh, {0, 5.2f, kFront - 0.02f}, 0.9f);

@@ -33,7 +33,7 @@ void AddGarland(Stage& stage, const Garland& garland, float spacing, Ornament or
     MeshBuilder mesh;
     Prop prop;
     for (int i = 0; i < kCordPieces; ++i) {
-        AddStick(mesh, cord(static_cast<float>(i) / kCordPieces), cord((i + 1.0f) / kCordPieces), 0.025f, kIron);
+        AddStick(mesh, cord(static_cast<float>(i) / kCordPieces), cord((i + 1.0f) / kCordPieces), 0.018f, kIron);
     }
     const int count = StepsBetween({}, span, spacing);
     for (int i = 0; i < count; ++i) {
@@ -86,9 +86,9 @@ void AddBunting(Stage& stage, const Garland& garland) {
 
 void AddStringLights(Stage& stage, const Garland& garland) {
     AddGarland(stage, garland, 0.85f, [](MeshBuilder& mesh, Prop& prop, Vec3 point, Vec3, int index) {
-        const Color color = Lerp(Festive(index), kLamplight, 0.55f);
+        const Color color = Lerp(Festive(index), kLamplight, 0.35f);
         const Vec3 bulb = point - kUp * 0.14f;
-        mesh.Sides(5).Ellipsoid({0.11f, 0.15f, 0.11f}, Glow(Lerp(color, kWhite, 0.4f)), {bulb});
+        mesh.Sides(6).Ellipsoid({0.12f, 0.15f, 0.11f}, Glow(Lerp(color, kWhite, 0.2f)), {bulb});
         prop.lamps.push_back({bulb, color, 0.5f, index % 5 == 2 ? 3.0f : 0});
     });
 }

@@ -29,9 +29,9 @@ Prop Panel(FenceStyle style, Color color, float length) {
         for (int i = 1; pickets && i <= kPicketsPerPanel; ++i) {
             const Pose pose{{0, 0, length * i / (kPicketsPerPanel + 1)}, {}, {0.55f, 1, 1}};
             if (fine) {
-                mesh.Sides(4).Lathe({{0.16f, -0.03f}, {0.16f, 0.9f}, {0, 1.08f}}, color, pose);
+                mesh.Sides(4).Lathe({{0.16f, -0.03f}, {0.16f, 0.9f}, {0, 1.08f}}, Glow(color, 0.3f), pose);
             } else {
-                mesh.Sides(3).Lathe({{0.16f, 0}, {0.13f, 1.02f}}, color, pose);
+                mesh.Sides(3).Lathe({{0.16f, 0}, {0.13f, 1.02f}}, Glow(color, 0.3f), pose);
             }
         }
     });

@@ -58,10 +58,10 @@ void AddMeadow(Stage& stage, const Meadow& meadow) {
 
     // One to each cell of a grid, so that no two overlap and flicker.
     RandomStream& chance = stage.Chance();
-    const std::array tones{meadow.color * Color{0.93f, 0.96f, 0.99f}, Lerp(meadow.color, Colors::kCream, 0.1f),
+    const std::array tones{meadow.color * Color{0.93f, 0.96f, 0.99f}, Lerp(meadow.color, Colors::kCream, 0.06f),
                            meadow.color * Color{1.07f, 1.03f, 0.98f}};
     const int reach = static_cast<int>(meadow.patchRadius / kPatchSpacing);
-    mesh.Sides(12);
+    mesh.Sides(14);
     for (int row = -reach; row <= reach; ++row) {
         for (int column = -reach; column <= reach; ++column) {
             const float radius = chance.Range(0.22f, 0.46f) * kPatchSpacing;
@@ -97,8 +97,8 @@ void AddPath(Stage& stage, const Path& path) {
 
 void AddPatchwork(Stage& stage, const Patchwork& patchwork) {
     constexpr std::array kCrops{Color::Hex(0x8BD955), Color::Hex(0x6CC44E), Color::Hex(0xB5E267), Color::Hex(0xF6D766),
-                                Color::Hex(0x7BD14B), Color::Hex(0xD2A067), Color::Hex(0xC3A6EE), Color::Hex(0x9BDD6E)};
-    constexpr float kHedgeWidth = 0.06f, kCopseReach = 5;
+                                Color::Hex(0x7BD14B), Color::Hex(0xD2A067), Color::Hex(0xE9E57C), Color::Hex(0x9BDD6E)};
+    constexpr float kHedgeWidth = 0.06f, kCopseReach = 7;
     RandomStream& chance = stage.Chance();
     const float size = patchwork.fieldSize, half = patchwork.fields / 2.0f;
     const std::array trees{Tree().coarse, Tree(Foliage::Lime).coarse, Tree(Foliage::Autumn).coarse};
@@ -112,7 +112,7 @@ void AddPatchwork(Stage& stage, const Patchwork& patchwork) {
                 const Color crop = chance.Pick(kCrops);
                 mesh.Checker(Vec2{size * (1 - kHedgeWidth)}, chance.Chance(0.45f) ? 7 : 1, 1, crop, crop.Shaded(0.92f),
                              {cell * size, {0, chance.Chance(0.5f) ? 90.0f : 0, 0}});
-                if (Length(cell) < kCopseReach && chance.Chance(0.6f)) {
+                if (Length(cell) < kCopseReach && chance.Chance(0.4f)) {
                     const Vec3 hedge = cell + Vec3{chance.Range(-0.5f, 0.5f), 0, 0.5f};
                     mesh.Append(chance.Pick(trees), {hedge * size, {}, Vec3{size * chance.Range(0.04f, 0.06f)}});
                 }

@@ -32,9 +32,9 @@ void AddPath(Stage& stage, const Path& path);
 /// Farmland with hedges and copses, to be seen from high above.
 struct Patchwork {
     Vec3 center{0, -40, 0};
-    float fieldSize = 22;
+    float fieldSize = 14;
     /// Along each side.
-    int fields = 16;
+    int fields = 24;
 };
 
 void AddPatchwork(Stage& stage, const Patchwork& patchwork = {});

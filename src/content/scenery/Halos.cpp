@@ -9,7 +9,7 @@ namespace Scenery {
 
 namespace {
 
-constexpr float kBrightness = 0.5f, kTwinkle = 0.1f;
+constexpr float kBrightness = 0.36f, kTwinkle = 0.07f;
 constexpr double kTwinkleRadiansPerSecond = 2.5;
 
 }

@@ -14,15 +14,26 @@ using namespace Colors;
 namespace {
 
 constexpr int kPeaksPerRank = 16;
+constexpr Vec2 kHillFlank{0.78f, 0.42f}, kHillShoulder{0.54f, 0.76f};
 constexpr float kCloudDegreesPerSecond = 0.3f;
 
 // Each of these is 1 in radius and 1 tall.
 MeshPtr Hill(Color color) {
     return MeshBuilder{}
         .Sides(12)
-        .Lathe({{1, -0.02f}, {0.78f, 0.42f}, {0.54f, 0.76f}, {0.28f, 0.94f}, {0, 1}},
+        .Lathe({{1, -0.02f}, kHillFlank, kHillShoulder, {0.28f, 0.94f}, {0, 1}},
                Gradient(color, Lerp(color, kCream, 0.12f) * Color{1.12f, 1.08f, 0.9f}))
         .Build();
+}
+
+/// On the side of a hill that faces -z.
+void AddHillTrees(MeshBuilder& mesh, RandomStream& chance, float radius, float height) {
+    constexpr int kTrees = 5;
+    for (int i = 0; i < kTrees; ++i) {
+        const Vec2 slope = Lerp(kHillFlank, kHillShoulder, chance.Value());
+        const Vec3 foot = Euler(0, chance.Range(-85.0f, 85.0f), 0) * Vec3{0, slope.y * height, -slope.x * radius * 0.96f};
+        mesh.Append(Pine().coarse, {foot - kUp * 0.4f, {}, Vec3{chance.Range(0.5f, 0.8f)}});
+    }
 }
 
 MeshPtr Mountain(Color color) {
@@ -55,10 +66,10 @@ MeshPtr Peak(const Skyline& skyline) {
 
 MeshPtr Cloud() {
     MeshBuilder mesh;
-    mesh.Sides(10).Ellipsoid({4.3f, 3.7f, 3.8f}, kWhite, {{0, 1.7f, 0}}).Sides(8);
+    mesh.Sides(12).Ellipsoid({4.3f, 3.7f, 3.8f}, kWhite, {{0, 1.7f, 0}}).Sides(10);
     mesh.Ellipsoid({3.4f, 2.6f, 3}, kWhite, {{-4.2f, 0.6f, 0.3f}})
         .Ellipsoid({3.3f, 2.4f, 3}, kWhite, {{4.3f, 0.4f, -0.3f}});
-    mesh.Sides(6).Ellipsoid({2.3f, 1.5f, 2}, kWhite, {{7.2f, -0.4f, 0}});
+    mesh.Sides(8).Ellipsoid({2.3f, 1.5f, 2}, kWhite, {{7.2f, -0.4f, 0}});
     return mesh.Recolor([](Vec3 at, Color) { return Lerp(Color::Hex(0xD3E0FA), kWhite, InverseLerp(-2, 2, at.y)); })
         .Build();
 }
@@ -67,17 +78,22 @@ MeshPtr Cloud() {
 
 void AddSkyline(Stage& stage, const Skyline& skyline) {
     const MeshPtr peak = Peak(skyline);
+    const bool rolling = skyline.relief == Relief::Hills;
+    const float girth = skyline.radius * (rolling ? 1 : 0.75f), nearHeight = rolling ? 0.5f : 0.65f;
     RandomStream& chance = stage.Chance();
     MeshBuilder mesh;
     mesh.Around(2 * kPeaksPerRank, [&](int index) {
         const bool behind = index % 2 == 0;
-        const float radius = skyline.radius * (behind ? 0.42f : 0.3f) * chance.Range(0.85f, 1.15f);
-        const float height = skyline.height * (behind ? 1 : 0.5f) * chance.Range(0.7f, 1.2f);
+        const float radius = girth * (behind ? 0.42f : 0.3f) * chance.Range(0.85f, 1.15f);
+        const float height = skyline.height * (behind ? 1 : nearHeight) * chance.Range(0.7f, 1.2f);
         mesh.Append(peak,
                     {{0, 0, skyline.radius * (behind ? 1.15f : 1) + radius},
                      {0, chance.Range(0.0f, 360.0f), 0},
                      {radius, height, radius}},
-                    behind ? Color{0.84f, 0.94f, 1} : kWhite);
+                    behind && rolling ? Color{0.84f, 0.94f, 1} : kWhite);
+        if (rolling && !behind) {
+            mesh.At({{0, 0, skyline.radius + radius}}, [&] { AddHillTrees(mesh, chance, radius, height); });
+        }
     });
     stage.Root().AddChild("Skyline", {skyline.center}).Add<MeshRenderer>({.mesh = mesh.Build()});
 }
@@ -98,14 +114,14 @@ void AddClouds(Stage& stage, const Clouds& clouds) {
 }
 
 void AddNightSky(Stage& stage, Vec3 center) {
-    constexpr int kStars = 260;
+    constexpr int kStars = 420;
     constexpr float kDistance = 260;
     constexpr Color kMoon = Color::Hex(0xFFF4C9);
     RandomStream& chance = stage.Chance();
     MeshBuilder mesh;
     const Pose onSky{{0, 0, kDistance}, kStanding};
     mesh.Around(kStars, [&](int) {
-        mesh.At({.euler = {-chance.Range(7.0f, 55.0f), 0, 0}}, [&] {
+        mesh.At({.euler = {-chance.Range(7.0f, 42.0f), 0, 0}}, [&] {
             const float size = chance.Range(0.6f, 1.6f);
             mesh.Polygon(StarOutline(4, size, size * 0.36f), Lerp(kMoon, kBlue, chance.Range(0.0f, 0.4f)), onSky);
         });
@@ -141,12 +157,14 @@ void AddCountryside(Stage& stage, const Countryside& countryside) {
         AddScatter(stage, {.props = std::move(props), .area = area, .count = count, .height = countryside.height});
     };
     stage.KeepClear(Grown(field, 0.5f));
-    plant({Tree(), Tree(), Tree(Foliage::Lime), Tree(Foliage::Blossom), Tree(Foliage::Apples), Tree(Foliage::Autumn),
-           Pine()},
-          kWoods - 4, 1.3f);
     plant({Bush(), Bush(Foliage::Lime), Bush(Foliage::Apples), Rock()}, kVerge, 1.6f);
     plant({Flowers(), Flowers(kYellow), Flowers(kPink), Flowers(kPurple)}, kVerge, 4.5f);
     plant({GrassTuft()}, kVerge, 9);
+    // Trees stand back, so as to hide neither the game nor what lines it.
+    stage.KeepClear(Grown(field, kVerge / 2));
+    plant({Tree(), Tree(), Tree(Foliage::Lime), Tree(Foliage::Blossom), Tree(Foliage::Apples), Tree(Foliage::Autumn),
+           Pine()},
+          kWoods - 4, 1.3f);
 }
 
 }

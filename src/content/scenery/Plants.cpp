@@ -8,16 +8,13 @@ using namespace Colors;
 
 namespace {
 
-struct Ball {
-    Vec3 center;
-    float radius;
-};
+
 
 constexpr std::size_t kFoliages = 5;
 
 Paint LeafPaint(Foliage foliage) {
     constexpr std::array<Paint, kFoliages> kPaints{
-        Gradient(Color::Hex(0x2E9A4E), Color::Hex(0x6FD65A)), Gradient(Color::Hex(0x58B53C), Color::Hex(0xB6E85A)),
+        Gradient(Color::Hex(0x35AB58), Color::Hex(0x7BE062)), Gradient(Color::Hex(0x58B53C), Color::Hex(0xB6E85A)),
         Gradient(Color::Hex(0xF57FB4), Color::Hex(0xFFD3E6)), Gradient(Color::Hex(0xEE6A2C), Color::Hex(0xFFCB45)),
         Gradient(Color::Hex(0x35A447), Color::Hex(0x8BDD55))};
     return kPaints[static_cast<std::size_t>(foliage)];
@@ -33,7 +30,7 @@ std::array<Prop, kFoliages> ForEachFoliage(Prop (*make)(Foliage)) {
 
 Prop MakeTree(Foliage foliage) {
     return MakeProp(Vec2{1.7f}, [&](MeshBuilder& mesh, bool fine) {
-        constexpr Ball kTop{{0, 3.35f, 0}, 1.45f};
+        
         const Paint leaves = LeafPaint(foliage), bark = Gradient(Palette::kWood, kBark);
         if (!fine) {
             mesh.Sides(4).Lathe({{0.4f, -0.05f}, {0.25f, 2}}, bark);
@@ -41,13 +38,13 @@ Prop MakeTree(Foliage foliage) {
             return;
         }
         mesh.Sides(6).Lathe({{0.5f, -0.05f}, {0.3f, 0.45f}, {0.25f, 2.3f}}, bark);
-        mesh.Sides(10).Sphere(kTop.radius, leaves, {kTop.center}).Sides(8);
+        mesh.Sides(12).Sphere(1.45f, leaves, {{0, 3.35f, 0}}).Sides(8);
         mesh.Around(3, [&](int i) {
             mesh.Sphere(1.1f - 0.08f * i, Gradient(leaves.bottom, Lerp(leaves.bottom, leaves.top, 0.7f)),
                         {{0, 2.45f + 0.12f * i, -0.95f}});
         });
         if (foliage == Foliage::Apples) {
-            mesh.Sides(5).Around(6, [&](int i) {
+            mesh.Sides(6).Around(6, [&](int i) {
                 mesh.Sphere(0.19f, kRed, {i % 2 == 0 ? Vec3{0.3f, 2.75f, -1.9f} : Vec3{0, 3.75f, -1.35f}});
             });
         }
@@ -83,7 +80,7 @@ Prop MakeBush(Foliage foliage) {
         mesh.Dome({0.55f, 0.7f, 0.55f}, leaves, {{0.6f, -0.03f, -0.1f}});
         mesh.Dome({0.5f, 0.6f, 0.5f}, leaves, {{-0.62f, -0.03f, -0.05f}});
         if (foliage == Foliage::Apples) {
-            mesh.Sides(4).Around(5, [&](int i) { mesh.Sphere(0.11f, kRed, {{0, 0.74f + i % 2 * 0.1f, -0.52f}}); });
+            mesh.Sides(6).Around(4, [&](int i) { mesh.Sphere(0.12f, kRed, {{0, 0.74f + i % 2 * 0.1f, -0.52f}}); });
         }
     });
 }
@@ -129,8 +126,8 @@ Prop Flowers(Color petals) {
     mesh.Sides(5).Around(3, [&](int i) {
         const Vec3 head{0, 0.26f + 0.1f * i, 0.27f};
         mesh.Triangle({-0.05f, -0.03f, 0.1f}, {0.05f, -0.03f, 0.1f}, head, kLeaf);
-        mesh.At({head, {18, 0, 0}}, [&] {
-            mesh.Polygon(PetalOutline(5, 0.2f), Glow(petals, 0.2f));
+        mesh.At({head, {12, 0, 0}}, [&] {
+            mesh.Polygon(PetalOutline(5, 0.24f), Glow(petals, 0.2f));
             mesh.Disc(0.075f, petals == kYellow ? kOrange : kYellow, {{0, 0.015f, 0}});
         });
     });

@@ -15,7 +15,9 @@ constexpr float kChunkSize = 14;
 constexpr float kDecalLift = 0.02f;
 /// The soft dot fades well inside its square.
 constexpr float kShadowSpread = 3.1f;
-constexpr float kPoolBrightness = 0.4f;
+constexpr float kPoolBrightness = 0.22f;
+/// Added to moonlit ground, a lamp's own colour would come out white.
+constexpr Color kPoolWarmth{1, 0.82f, 0.45f};
 
 }
 
@@ -48,7 +50,7 @@ void Stage::AddLamp(const Lamp& lamp, float groundHeight) {
     }
     _lamps.push_back(lamp);
     if (lamp.pool > 0) {
-        _pools.Quad(Vec2{2 * lamp.pool}, lamp.color.WithAlpha(kPoolBrightness),
+        _pools.Quad(Vec2{2 * lamp.pool}, (lamp.color * kPoolWarmth).WithAlpha(kPoolBrightness),
                     {Flat(lamp.position) + kUp * (groundHeight + kDecalLift)});
     }
 }

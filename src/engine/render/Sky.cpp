@@ -16,7 +16,7 @@ Sky::Setup Sky::Night() {
             .horizon = Color::Hex(0x3D4690),
             .fogStart = 25,
             .fogEnd = 120,
-            .light = {0.66f, 0.72f, 1.0f},
+            .light = {0.68f, 0.67f, 1.08f},
             .shade = {0.38f, 0.37f, 0.66f},
             .rim = {0.10f, 0.15f, 0.24f}};
 }

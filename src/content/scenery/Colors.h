@@ -21,7 +21,7 @@ inline constexpr Color kBark = Color::Hex(0x8E5A36);
 inline constexpr Color kHay = Color::Hex(0xF9D465);
 inline constexpr Color kStone = Color::Hex(0xB9B4C8);
 inline constexpr Color kIron = Color::Hex(0x625B7D);
-inline constexpr Color kSnow = Color::Hex(0xF4FAFF);
+inline constexpr Color kSnow = Color::Hex(0xE3EEFF);
 inline constexpr Color kLamplight = Color::Hex(0xFFE08A);
 
 inline constexpr std::array kFestive{kRed, kYellow, kBlue, kPink, kTeal, kOrange, kPurple};

@@ -58,8 +58,8 @@ void AddMeadow(Stage& stage, const Meadow& meadow) {
 
     // One to each cell of a grid, so that no two overlap and flicker.
     RandomStream& chance = stage.Chance();
-    const std::array tones{meadow.color * Color{0.93f, 0.96f, 0.99f}, Lerp(meadow.color, Colors::kCream, 0.06f),
-                           meadow.color * Color{1.07f, 1.03f, 0.98f}};
+    const std::array tones{meadow.color * Color{0.93f, 0.96f, 0.99f}, Lerp(meadow.color, kWhite, 0.06f),
+                           meadow.color * Color{1.04f, 1.03f, 1.02f}};
     const int reach = static_cast<int>(meadow.patchRadius / kPatchSpacing);
     mesh.Sides(14);
     for (int row = -reach; row <= reach; ++row) {

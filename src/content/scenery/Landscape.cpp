@@ -31,7 +31,8 @@ void AddHillTrees(MeshBuilder& mesh, RandomStream& chance, float radius, float h
     constexpr int kTrees = 5;
     for (int i = 0; i < kTrees; ++i) {
         const Vec2 slope = Lerp(kHillFlank, kHillShoulder, chance.Value());
-        const Vec3 foot = Euler(0, chance.Range(-85.0f, 85.0f), 0) * Vec3{0, slope.y * height, -slope.x * radius * 0.96f};
+        const Vec3 foot =
+            Euler(0, chance.Range(-85.0f, 85.0f), 0) * Vec3{0, slope.y * height, -slope.x * radius * 0.96f};
         mesh.Append(Pine().coarse, {foot - kUp * 0.4f, {}, Vec3{chance.Range(0.5f, 0.8f)}});
     }
 }

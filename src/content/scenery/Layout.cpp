@@ -13,7 +13,7 @@ constexpr float kCrowding = 0.75f;
 Spot Varied(RandomStream& chance, Spot spot, float turn) {
     spot.yaw += chance.Range(-turn, turn);
     spot.scale *= 1 + chance.Range(-kSizeVariety, kSizeVariety);
-    spot.tint = {chance.Range(0.92f, 1.0f), chance.Range(0.95f, 1.0f), chance.Range(0.92f, 1.0f)};
+    spot.tint = {chance.Range(0.92f, 1.0f), chance.Range(0.96f, 0.99f), 1};
     return spot;
 }
 

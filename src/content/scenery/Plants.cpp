@@ -8,8 +8,6 @@ using namespace Colors;
 
 namespace {
 
-
-
 constexpr std::size_t kFoliages = 5;
 
 Paint LeafPaint(Foliage foliage) {
@@ -30,7 +28,6 @@ std::array<Prop, kFoliages> ForEachFoliage(Prop (*make)(Foliage)) {
 
 Prop MakeTree(Foliage foliage) {
     return MakeProp(Vec2{1.7f}, [&](MeshBuilder& mesh, bool fine) {
-        
         const Paint leaves = LeafPaint(foliage), bark = Gradient(Palette::kWood, kBark);
         if (!fine) {
             mesh.Sides(4).Lathe({{0.4f, -0.05f}, {0.25f, 2}}, bark);

@@ -2,6 +2,7 @@
 
 #include "content/ui/Kit.h"
 #include "foundation/ui/UIMove.h"
+#include "minigame/panels/FPSDisplay.h"
 #include "minigame/panels/PanelNavigate.h"
 #include "minigame/panels/PanelPause.h"
 #include "minigame/panels/PanelRevive.h"
@@ -10,6 +11,7 @@ using namespace MiniGame;
 
 namespace {
 
+constexpr int kFrameRateOrder = 90;
 constexpr Vec3 kSkipShown{-125, -320, 0};
 constexpr Vec3 kSkipHidden{180, -320, 0};
 
@@ -53,4 +55,13 @@ void AddPausePanel(Entity& screen) {
     resume.onClick.Subscribe(&panel, &PanelPause::OnClickClose);
     home.onClick.Subscribe(&panel, &PanelPause::OnClickHome);
     dialog.panel.SetActive(false);
+}
+
+void AddFrameRateDisplay(Entity& root) {
+    static Ref<FPSDisplay> display;
+    if (!display) {
+        Entity& holder = root.AddChild("frame rate");
+        Entity& screen = Kit::AddScreen(holder, kFrameRateOrder);
+        display = holder.Add<FPSDisplay>(Kit::AddText(screen, At::Top(0, -22).Sized(200, 44), "", Kit::kSmallText));
+    }
 }

@@ -10,3 +10,6 @@ void AddRevivePanel(Entity& screen);
 void AddPausePanel(Entity& screen);
 void AddWinPanel(Entity& screen);
 void AddLosePanel(Entity& screen);
+
+/// On a canvas of its own that outlives the scene. There is never more than one.
+void AddFrameRateDisplay(Entity& root);

@@ -1,43 +1,123 @@
+#include "content/home/Podium.h"
+#include "content/home/TopBar.h"
+#include "content/round/ResultScreen.h"
 #include "content/round/RoundPanels.h"
-
-#include "content/ui/Kit.h"
+#include "content/round/SkinOffer.h"
+#include "content/services/AdWidgets.h"
+#include "content/ui/Rewards.h"
+#include "foundation/characters/CharacterAnimController.h"
+#include "foundation/data/DataManager.h"
 #include "minigame/results/CoinEffect.h"
 #include "minigame/results/PanelWin.h"
 
+using Kit::ButtonStyle;
 using MiniGame::PanelWin;
 
-void AddWinPanel(Entity& screen) {
-    const Kit::Dialog dialog =
-        Kit::AddDialog(screen, "win panel", {.title = "You win!", .size = {880, 1100}, .closeButton = ""});
-    Entity& rewards = Kit::AddGroup(dialog.card, "rewards");
-    Button& x3 = Kit::AddButton(rewards, "x3", At::Center(0, 200), {.text = "x3", .style = Kit::ButtonStyle::Video});
-    Button& lucky =
-        Kit::AddButton(rewards, "lucky", At::Center(0, -80), {.text = "0", .style = Kit::ButtonStyle::Video});
-    Button& goOn = Kit::AddButton(rewards, "continue", At::Center(0, -270), {"Continue", Icon::Play});
-    const auto coin = [](Entity& root) -> Entity& {
-        Kit::AddIcon(root, At::Center(), Icon::Coin);
-        root.SetActive(false);
-        return root;
-    };
+namespace {
 
-    auto& panel = dialog.panel.Add<PanelWin>({
-        .coinRewardTxt = Kit::AddIconText(rewards, At::Center(0, 380), Icon::Coin, "0"),
+constexpr Color kWall = Color::Hex(0x2FA8F5);
+constexpr Vec2 kShowSize{1000, 1420};
+constexpr float kDancerScale = 225, kDancerFeet = -575;
+constexpr float kBarHeight = 92;
+constexpr float kCoinScatter = 420;
+
+/// Shows the player's skin dancing while it is active.
+class Dancer final : public Component {
+    void OnEnable() override {
+        const SkinInfo& skin = DataManager::Instance->SkinInfoSO().GetPlayerSkin();
+        _model = Instantiate(skin.SkinPrefab(), GetEntity(), {.euler = {0, 180, 0}});
+        _model->TransitionCharacterState(CharacterAnimState::DANCE);
+    }
+    void OnDisable() override { _model->GetEntity().Destroy(); }
+
+    Ref<CharacterAnimController> _model;
+};
+
+void AddWinner(Entity& show) {
+    const Place middle = At::Top(0, kDancerFeet + 180);
+    Kit::AddRays(show, middle.Sized(1900));
+    Kit::AddRibbon(show, At::Top(0, -90), "You win!");
+    Entity& stand = Kit::AddModelStand(show, At::Top(0, kDancerFeet), kDancerScale);
+    AddPodium(stand, Palette::kCoin);
+    stand.AddChild("dancer").Add<Dancer>();
+    Kit::AddSparkles(show, middle.Sized(800, 420));
+    Kit::AddConfetti(show, middle);
+}
+
+/// Its bands are as wide as the rules have them. Answers the entity that the cursor moves in.
+Entity& AddLuckyBar(Entity& card, const Place& place) {
+    constexpr std::array kColors{Color::Hex(0x2F9BFF), Color::Hex(0x4CC94F), Color::Hex(0xFF9A2E), Palette::kDanger};
+    constexpr float kHalfWidth = PanelWin::kLuckyBarReach + 50;
+    Entity& bar = Kit::AddPlate(card, place.Sized(2 * (kHalfWidth + Kit::kLineWidth), kBarHeight), kColors[0], 30);
+
+    float outer = kHalfWidth;
+    for (std::size_t band = 0; band < kColors.size(); ++band) {
+        const bool middle = band == PanelWin::kLuckyBandEdges.size();
+        const float inner = middle ? -outer : PanelWin::kLuckyBandEdges[band];
+        if (band > 0) {
+            Kit::AddShape(bar, At::Center().Sized(2 * outer, kBarHeight - 2 * Kit::kLineWidth), kColors[band], 4);
+        }
+        const float x = (outer + inner) / 2;
+        const std::string text = fmt::format("x{}", PanelWin::LuckyMultiplier(x));
+        Kit::AddText(bar, At::Center(x, 0).Sized(96, 70), text, Kit::kLabelText);
+        if (!middle) {
+            Kit::AddText(bar, At::Center(-x, 0).Sized(96, 70), text, Kit::kLabelText);
+        }
+        outer = inner;
+    }
+    return bar;
+}
+
+Entity& BuildCoin(Entity& root) {
+    Kit::AddIcon(root, At::Center().Sized(100), Icon::Coin);
+    root.SetActive(false);
+    return root;
+}
+
+}
+
+void AddWinPanel(Entity& screen) {
+    const ResultScreen result(screen, "win panel", kWall);
+    Entity& rewards = Kit::AddAboveBanners(result.panel, EStatusAds::Banner);
+    Entity& show =
+        Kit::AddGroup(Kit::AddFitted(rewards, At::Inside({.top = TopBar::kHeight, .bottom = 10}), kShowSize), "show");
+    AddWinner(show);
+
+    Entity& card = Kit::AddCard(show, At::Bottom(0, 480).Sized(920, 560));
+    Label& reward = Kit::AddIconText(card, At::Top(-200, -122).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
+    Button& x3 =
+        Kit::AddButton(card, "x3", At::Top(200, -122).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
+    Entity& bar = AddLuckyBar(card, At::Center(0, -22));
+    Button& lucky =
+        Kit::AddButton(card, "lucky", At::Bottom(0, 118).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
+    Kit::AddVideoBadge(lucky.GetEntity());
+    Button& noThanks = Kit::AddButton(show, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
+                                      {.text = "No thanks", .style = ButtonStyle::Neutral});
+    Button& goOn = Kit::AddButton(show, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
+
+    const SkinOffer offer = AddSkinOffer(result.panel);
+    const Kit::Counter coins = Kit::AddCoinBoard(result.panel, At::Top(20, -92));
+    Entity& flight = Kit::AddGroup(result.panel, "coin flight", At::Center(0, -200));
+
+    Kit::AddPopAnimator(result.panel, show);
+    auto& rules = result.panel.Add<PanelWin>({
+        .coinRewardTxt = reward,
         .coinRewardX3Txt = Kit::CaptionOf(lucky),
         .btX3Reward = x3,
-        .x3Icon = Kit::AddVideoBadge(x3.GetEntity()),
+        .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -8).Sized(92), Icon::Coins).GetEntity(),
         .btnContinue = goOn.GetEntity(),
         .content1Obj = rewards,
-        .content2Obj = Kit::AddGroup(dialog.card, "skin offer"),
-        .coinEffect =
-            dialog.panel.AddChild("coins").Add<MiniGame::CoinEffect>({.coinPrefab = coin, .scatterUnit = 400}),
-        .coinBoardIcon = Kit::AddCounter(dialog.panel, At::Top(0, -100), Icon::Coin).icon.GetEntity(),
-        .dotBar = Kit::AddIcon(rewards, At::Center(0, 60), Icon::ArrowDown).GetEntity(),
-        .pointEndArrow = Kit::AddGroup(rewards, "end", At::Center(PanelWin::kLuckyBarReach, 60)),
+        .content2Obj = offer.root,
+        .coinEffect = flight.Add<MiniGame::CoinEffect>({.coinPrefab = BuildCoin, .scatterUnit = kCoinScatter}),
+        .coinBoardIcon = coins.icon.GetEntity(),
+        .dotBar = Kit::AddIcon(bar, At::Center(0, 60).Sized(78), Icon::ArrowDown, Palette::kCoin).GetEntity(),
+        .pointEndArrow = Kit::AddGroup(bar, "far end", At::Center(PanelWin::kLuckyBarReach, 0)),
     });
-    x3.onClick.Subscribe(&panel, &PanelWin::OnClickX3Reward);
-    lucky.onClick.Subscribe(&panel, &PanelWin::OnClickedBtnGetBarLucky);
-    goOn.onClick.Subscribe(&panel, &PanelWin::OnClickContinue);
-    Kit::AddIconButton(dialog.panel, "home", At::TopLeft(100, -100), Icon::Home)
-        .onClick.Subscribe(&panel, &PanelWin::OnClickHome);
-    dialog.panel.SetActive(false);
+    x3.onClick.Subscribe(&rules, &PanelWin::OnClickX3Reward);
+    lucky.onClick.Subscribe(&rules, &PanelWin::OnClickedBtnGetBarLucky);
+    noThanks.onClick.Subscribe(&rules, &PanelWin::OnClickedBtnNothanksGetLuckyBar);
+    goOn.onClick.Subscribe(&rules, &PanelWin::OnClickContinue);
+    offer.noThanks.onClick.Subscribe(&rules, &PanelWin::OnClickContinue);
+    offer.home.onClick.Subscribe(&rules, &PanelWin::OnClickHome);
+    result.AddCornerButtons(rules, rewards);
 }

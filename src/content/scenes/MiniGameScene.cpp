@@ -22,6 +22,10 @@ void BuildMiniGameScene(Entity& root) {
     AddSkinUnlockedPanel(screen);
     AddSettingsPanel(screen);
 
+#ifndef NDEBUG
+    AddFrameRateDisplay(root);
+#endif
+
     // Last: it creates the first round in its creation step, which may already ask for the panels.
     root.AddChild("GamePlayManager").Add<MiniGame::GamePlayManager>();
 }

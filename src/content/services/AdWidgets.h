@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/ui/Place.h"
-
-enum class EStatusAds;
+#include "services/ads/Advertising.h"
 
 /// The pieces of the ad services that screens build in.
 namespace Kit {

@@ -32,14 +32,8 @@ void Pay(int coins, float announcedAfter) {
 }
 
 int PanelWin::LuckyMultiplier(float x) {
-    const float offCentre = std::abs(x);
-    if (offCentre > 270) {
-        return 2;
-    }
-    if (offCentre > 164) {
-        return 3;
-    }
-    return offCentre > 60 ? 4 : 5;
+    return 2 +
+           static_cast<int>(std::ranges::count_if(kLuckyBandEdges, [x](float edge) { return std::abs(x) <= edge; }));
 }
 
 void PanelWin::Show(Action callback) {

@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "minigame/results/ResultPanel.h"
 
+#include <array>
+
 class Button;
 class Label;
 
@@ -16,6 +18,8 @@ class PanelWin final : public ResultPanel {
 public:
     /// The cursor starts this far left of its parent's origin, in canvas units.
     static constexpr float kLuckyBarReach = 316;
+    /// The multiplier is 2 at the ends, and rises by one at each of these distances from the middle.
+    static constexpr std::array kLuckyBandEdges{270.0f, 164.0f, 60.0f};
 
     struct Setup {
         Ref<Label> coinRewardTxt, coinRewardX3Txt;
@@ -32,7 +36,7 @@ public:
     };
     explicit PanelWin(const Setup& setup) : _parts(setup) {}
 
-    /// For a cursor at that local x: 2 at the ends, 5 in the middle.
+    /// For a cursor at that local x.
     static int LuckyMultiplier(float x);
 
     using UIPanelBase::Show;

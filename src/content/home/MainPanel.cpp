@@ -3,6 +3,7 @@
 #include "content/home/RevealReel.h"
 #include "content/home/TopBar.h"
 #include "content/services/AdWidgets.h"
+#include "content/ui/Logo.h"
 #include "content/ui/Rewards.h"
 #include "home/ChallengeUI.h"
 #include "home/PanelMain.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kRowY = 190;
 constexpr Vec2 kSideButtonSize{216, 226};
 constexpr float kSideButtonX = 406;
-constexpr Vec2 kLogoSize{900, 520};
+constexpr Vec2 kLogoSize{920, 560};
 constexpr Vec2 kAdSize{1020, 240};
 
 /// Keeps the bottom of its rectangle, which covers its parent, above a native ad while that is shown.
@@ -41,7 +42,7 @@ private:
 void AddTitle(Entity& area) {
     Entity& sky = Kit::AddGroup(area, "sky", {.anchorMin = {0, 0.54f}, .anchorMax = {1, 1}});
     Entity& logo = Kit::AddFitted(sky, At::Inside({.top = 130}), kLogoSize);
-    Kit::Bob(Kit::AddText(logo, At::Center(), "Pecking Order", Kit::kHugeText).GetEntity(), 10, 2.6f);
+    Kit::AddLogo(logo, At::Fill());
 }
 
 Button& AddSideButton(Entity& area, std::string name, float x, Icon icon, std::string caption, ButtonStyle style) {

@@ -6,13 +6,13 @@
 #include "content/home/ShopPanel.h"
 #include "content/home/SkinUnlockedPanel.h"
 #include "content/ui/Panels.h"
-#include "engine/render/Camera.h"
+#include "content/home/HomeStage.h"
 #include "foundation/ui/UIManager.h"
 #include "home/HomeManager.h"
 
 void BuildHomeScene(Entity& root) {
     root.AddChild("HomeManager").Add<Home::HomeManager>({});
-    root.AddChild("Camera").Add<Camera>();
+    AddHomeStage(root);
 
     Entity& screens = Kit::AddScreen(root);
     screens.Add<UIManager>();

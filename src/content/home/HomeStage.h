@@ -1,0 +1,6 @@
+#pragma once
+
+class Entity;
+
+/// The fairground behind the home screens, with its camera.
+void AddHomeStage(Entity& root);

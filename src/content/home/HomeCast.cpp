@@ -3,6 +3,7 @@
 #include "content/characters/GuardModel.h"
 #include "content/characters/SkinModels.h"
 #include "content/effects/Effects.h"
+#include "content/scenery/Shapes.h"
 #include "content/ui/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/render/BlobShadow.h"
@@ -100,16 +101,6 @@ Entity& AddChicken(Entity& stage, const Extra& extra) {
     return chicken;
 }
 
-MeshBuilder::Outline Star(float radius) {
-    constexpr int kCorners = 10;
-    MeshBuilder::Outline outline;
-    for (int i = 0; i < kCorners; ++i) {
-        const float angle = kTau * static_cast<float>(i) / kCorners;
-        outline.push_back(Vec2{std::sin(angle), std::cos(angle)} * (i % 2 == 0 ? radius : radius / 2));
-    }
-    return outline;
-}
-
 void AddDrum(MeshBuilder& mesh, const Step& step) {
     const float height = step.top.y;
     mesh.Cylinder(kStepRadius, height, Gradient(step.color.Shaded(0.85f), step.color), {.position = {0, height / 2, 0}})
@@ -119,7 +110,7 @@ void AddDrum(MeshBuilder& mesh, const Step& step) {
     for (int i = 0; i < step.stars; ++i) {
         const float turn = (static_cast<float>(i) - static_cast<float>(step.stars - 1) / 2) * 30;
         mesh.At({.euler = {0, turn, 0}}, [&] {
-            mesh.Extrude(Star(0.21f), 0.08f, Glow(Palette::kCoin, 0.6f), {.position = {0, height * 0.52f, -kStepRadius}});
+            mesh.Extrude(Scenery::StarOutline(5, 0.21f, 0.1f), 0.08f, Glow(Palette::kCoin, 0.6f), {.position = {0, height * 0.52f, -kStepRadius}});
         });
     }
 }

@@ -14,7 +14,7 @@ using Kit::ButtonStyle;
 
 namespace {
 
-constexpr float kRowY = 190;
+constexpr float kRowY = 190, kRowTop = 330;
 constexpr Vec2 kSideButtonSize{216, 226};
 constexpr float kSideButtonX = 406;
 constexpr Vec2 kLogoSize{920, 560};
@@ -39,10 +39,9 @@ private:
     float _lift = 0;
 };
 
-void AddTitle(Entity& area) {
-    Entity& sky = Kit::AddGroup(area, "sky", {.anchorMin = {0, 0.54f}, .anchorMax = {1, 1}});
-    Entity& logo = Kit::AddFitted(sky, At::Inside({.top = 130}), kLogoSize);
-    Kit::AddLogo(logo, At::Fill());
+void AddTitle(Entity& view) {
+    const Place sky{.anchorMin = {0, 0.59f}, .anchorMax = {1, 0.92f}};
+    Kit::AddLogo(Kit::AddFitted(view, sky, kLogoSize), At::Fill());
 }
 
 Button& AddSideButton(Entity& area, std::string name, float x, Icon icon, std::string caption, ButtonStyle style) {
@@ -57,14 +56,14 @@ Button& AddQuickPlayButton(Entity& area) {
     Button& button = Kit::AddTileButton(area, "quick_play", At::Bottom(0, kRowY).Sized(530, 256), ButtonStyle::Go);
     Entity& face = Kit::FaceOf(button);
     Kit::AddText(face, At::Top(0, -46), "QUICK", Kit::kLabelText.Sized(52));
-    Kit::AddIconText(face, At::Center(0, -26).Sized(480, 150), Icon::Play, "PLAY", Kit::kTitleText.Sized(112));
+    Kit::AddIconText(face, At::Center(-12, -26).Sized(480, 150), Icon::Play, "PLAY", Kit::kTitleText.Sized(100));
     Kit::Pulse(button.GetEntity(), 0.025f);
     return button;
 }
 
 }
 
-void AddMainPanel(Entity& screens) {
+RectTransform& AddMainPanel(Entity& screens) {
     Entity& panel = Kit::AddPanel(screens, "main panel");
     Entity& content = Kit::AddGroup(panel, "main content");
     const float adY = BannerSpace::Reserved(EStatusAds::Banner) + 10 + kAdSize.y / 2;
@@ -72,7 +71,9 @@ void AddMainPanel(Entity& screens) {
     Entity& area = Kit::AddGroup(Kit::AddAboveBanners(content), "above native ad");
     area.Add<AboveNativeAd>(native.Get<RectTransform>());
 
-    AddTitle(area);
+    Entity& view = Kit::AddGroup(area, "view", At::Inside({.bottom = kRowTop}));
+    Entity& podiumMark = Kit::AddGroup(view, "podium mark", At::Anchor({0.5f, 0.23f}, 0, -110));
+    AddTitle(view);
     Kit::AddCoinBoard(area, TopBar::Coins());
     Button& settings = Kit::AddIconButton(area, "settings", TopBar::RightButton(), Icon::Gear);
     Button& games = AddSideButton(area, "games", -kSideButtonX, Icon::Games, "Games", ButtonStyle::Neutral);
@@ -80,7 +81,8 @@ void AddMainPanel(Entity& screens) {
     Button& quickPlay = AddQuickPlayButton(area);
 
     auto& rules = panel.Add<PanelMain>({
-        .native = native,
+        .chickenPos = podiumMark,
+.native = native,
         .btnShop = shop.GetEntity(),
         .btnShopPos = shop.GetEntity(),
         .iconNotiShop = Kit::AddNotificationDot(shop.GetEntity(), At::TopRight(-14, -8)),
@@ -91,4 +93,5 @@ void AddMainPanel(Entity& screens) {
     games.onClick.Subscribe(&rules, &PanelMain::OnClickOpenGameSelect);
     shop.onClick.Subscribe(&rules, &PanelMain::OnClickOpenShop);
     settings.onClick.Subscribe(&rules, &PanelMain::OnClickOpenSetting);
+    return podiumMark.Get<RectTransform>();
 }

@@ -4,7 +4,6 @@
 #include "content/services/AdWidgets.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Rewards.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SnapList.h"
 #include "home/ChallengeUI.h"
@@ -43,8 +42,8 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     Entity& reel = Kit::AddPanel(panel, "reel");
     reel.SetActive(false);
     Kit::AddDimmer(reel, 0.45f);
-    Entity& fitted = Kit::AddFitted(Kit::AddAboveBanners(reel, EStatusAds::BannerMRec), At::Fill(10), kShowSize);
-    Entity& show = Kit::AddGroup(fitted, "show");
+    Entity& show = Kit::AddFitted(Kit::AddAboveBanners(reel, EStatusAds::BannerMRec), At::Fill(10), kShowSize);
+    
 
     const Place bandPlace = At::Center(0, kBandY).Sized(kBandSize.x, kBandSize.y);
     Entity& band = Kit::AddShape(show, bandPlace, Color::Hex(0x4B2A99), 12).GetEntity();
@@ -58,10 +57,11 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     Entity& pointer = Kit::AddIcon(band, At::Top(0, -30).Sized(130), Icon::ArrowDown, Palette::kCoin).GetEntity();
     Kit::Sway(pointer, 9, 0.2f);
     Label& title = Kit::AddRibbon(show, At::Top(0, -105).Sized(860, 190), "What's next?");
-    Entity& confetti = Kit::AddConfetti(band, At::Top()).GetEntity();
+    Entity& confetti = Kit::AddConfetti(band, At::Bottom());
     confetti.SetActive(false);
 
-    Kit::AddPopAnimator(reel, show);
+    // No pop: the spin is measured in its first frame, at the scale of that moment.
+    Kit::AddFadeAnimator(reel);
     auto& rules = reel.Add<ChallengeUI>(
         {.scroll = strip.Add<SnapList>({.pitch = kPitch}), .previewItemPrefab = BuildReelTile, .curve = SpinCurve()});
     rules.onLanded.Subscribe(reel, [&title, &pointer, &rays, &confetti] {

@@ -21,12 +21,12 @@ namespace {
 
 constexpr Color kWall = Color::Hex(0x22B5C4);
 constexpr Color kCounterTop = Color::Hex(0xE3A862);
-constexpr float kPitch = 470;
+constexpr float kPitch = 420, kCrampedPitch = 320;
 constexpr float kRowY = 86, kRowHeight = 140;
 constexpr float kPlankHeight = 190;
 
 Place ShelfRoom() {
-    return At::Inside({.top = TopBar::kHeight - 20, .bottom = kRowY + kRowHeight / 2});
+    return At::Inside({.top = TopBar::IsCramped() ? 0 : TopBar::kHeight - 30, .bottom = kRowY + kRowHeight / 2});
 }
 
 Place InRow(float x, float width) {
@@ -60,10 +60,13 @@ void AddShopPanel(Entity& screens) {
     Kit::AddBackdrop(panel, kWall);
     Entity& area = Kit::AddAboveBanners(panel, EStatusAds::BannerMRec);
     AddStall(area);
-    AddAwning(area, Palette::kDanger);
+    if (!TopBar::IsCramped()) {
+        AddAwning(area, Palette::kDanger);
+        Kit::AddRibbon(area, TopBar::Title(440), "Shop", Palette::kVideo);
+    }
     Entity& shelf = Kit::AddGroup(area, "skin list", ShelfRoom());
 
-    Kit::AddRibbon(area, TopBar::Title(440), "Shop", Palette::kVideo);
+
     Kit::AddCoinBoard(area, TopBar::Coins());
     Button& close = Kit::AddIconButton(area, "close", TopBar::RightButton(), Icon::Close, ButtonStyle::Danger);
 
@@ -78,7 +81,7 @@ void AddShopPanel(Entity& screens) {
 
     Kit::AddFadeAnimator(panel);
     auto& shop = panel.Add<PanelShop>({
-        .scrollSnap = shelf.Add<SnapList>({.pitch = kPitch, .previous = previous, .next = next}),
+        .scrollSnap = shelf.Add<SnapList>({.pitch = TopBar::IsCramped() ? kCrampedPitch : kPitch, .previous = previous, .next = next}),
         .skinItemPrefab = BuildSkinTile,
         .buttonsPurchase = purchase,
         .buttonEquip = equip.GetEntity(),

@@ -40,7 +40,7 @@ SkinItemUI& BuildSkinTile(Entity& root) {
     Entity& tile = Kit::AddFitted(root, At::Fill(), kSkinTileSize);
     Entity& turntable = Kit::AddModelStand(tile, At::Center(0, kSkinTileFeet), kModelScale).AddChild("turntable");
     AddPodium(turntable, Palette::kDanger);
-    Label& name = Kit::AddTag(tile, At::Center(0, kSkinTileFeet - 160).Sized(500, 108), "", Color::Hex(0x5B4A7A));
+    Label& name = Kit::AddTag(tile, At::Center(0, kSkinTileFeet - 160).Sized(450, 104), "", Color::Hex(0x5B4A7A));
 
     auto& item = root.Add<SkinItemUI>({
         .chickenPos = turntable.AddChild("chicken", {.scale = Vec3{1 / SkinItemUI::kModelScale}}),

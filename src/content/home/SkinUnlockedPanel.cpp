@@ -4,28 +4,25 @@
 #include "content/home/TopBar.h"
 #include "content/services/AdWidgets.h"
 #include "content/ui/Rewards.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/data/SkinInfo.h"
 #include "home/PanelUnlockSkin.h"
 #include "home/PanelUnlockSkinFull.h"
-#include "services/ads/BannerSpace.h"
 #include "services/analytics/AdjustManager.h"
 
 namespace {
 
 constexpr Color kWall = Color::Hex(0x7A45E0);
 constexpr Vec2 kShowSize{960, 1040};
-constexpr float kModelScale = 380, kFeet = -330;
+constexpr float kModelScale = 420, kFeet = -325;
 /// A paid player's skin stands higher, with the ad below: this centres the two together.
 constexpr float kPaidShift = -140;
 constexpr float kButtonRow = 190;
-/// With less than this above the ads, the way out moves up into the top bar.
-constexpr float kRoomForButtonRow = 950;
+
 
 }
 
 void AddSkinUnlockedPanel(Entity& screens) {
-    const bool hasButtonRow = Canvas::Size().y - BannerSpace::Reserved(EStatusAds::BannerMRec) >= kRoomForButtonRow;
+    const bool hasButtonRow = !TopBar::IsCramped();
     Entity& panel = Kit::AddPanel(screens, "skin unlocked panel");
     panel.SetActive(false);
     Kit::AddBackdrop(panel, kWall);
@@ -35,11 +32,12 @@ void AddSkinUnlockedPanel(Entity& screens) {
 
     Entity& light = Kit::AddRays(show, At::Center().Sized(2300));
     Entity& skin = Kit::AddGroup(show, "skin", At::Center());
+    Kit::AddConfetti(skin, At::Center(0, kFeet));
     AddPodium(Kit::AddModelStand(skin, At::Center(0, kFeet), kModelScale), Palette::kCoin);
     Kit::AddShownSkin(skin, At::Center(0, kFeet), kModelScale);
     Kit::AddSparkles(skin, At::Center(0, 40).Sized(900, 720));
-    Label& name = Kit::AddTag(skin, At::Center(0, kFeet - 125).Sized(600, 116), "", Palette::kDanger);
-    Kit::AddConfetti(skin, At::Center());
+    Label& name = Kit::AddTag(skin, At::Center(0, kFeet - 135).Sized(600, 116), "", Palette::kDanger);
+    
     Entity& native = Kit::AddNativeAdSlot(show, At::Center(0, -265).Sized(940, 240));
 
     Label& title = Kit::AddRibbon(area, TopBar::Title(700), "New skin!");

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "content/ui/Kit.h"
+#include "engine/ui/Canvas.h"
+#include "services/ads/BannerSpace.h"
 
 /// The row along the top of every home screen, so that its controls stay put from one screen to the next.
 namespace TopBar {
 
 inline constexpr float kHeight = 170;
+
+/// Whether the medium rectangle leaves so little of this screen that trimmings must give way to the skin.
+inline bool IsCramped() {
+    constexpr float kRoomyHeight = 950;
+    return Canvas::Size().y - BannerSpace::Reserved(EStatusAds::BannerMRec) < kRoomyHeight;
+}
 
 inline Place LeftButton() {
     return At::TopLeft(94, -92);

@@ -11,7 +11,8 @@ namespace Kit {
 
 namespace {
 
-constexpr float kConfettiScale = 170;
+constexpr float kConfettiScale = 200;
+constexpr float kCannonDistance = 2;
 
 }
 
@@ -21,8 +22,12 @@ Counter AddCoinBoard(Entity& parent, const Place& place) {
     return counter;
 }
 
-ParticleEmitter& AddConfetti(Entity& parent, const Place& place) {
-    return Effects::AddConfetti(AddModelStand(parent, place, kConfettiScale), {.play = true, .time = TimeBase::Real});
+Entity& AddConfetti(Entity& parent, const Place& place) {
+    Entity& stand = AddModelStand(parent, place, kConfettiScale);
+    for (const float x : {-kCannonDistance, kCannonDistance}) {
+        Effects::AddConfetti(stand, {.position = {x, 0, 0}, .play = true, .time = TimeBase::Real});
+    }
+    return stand;
 }
 
 Entity& AddShownSkin(Entity& parent, const Place& place, float scale) {

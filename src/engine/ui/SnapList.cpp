@@ -30,7 +30,12 @@ void SnapList::SetUp() {
     }
     for (int i = 0; i < PanelCount(); ++i) {
         RectTransform& panel = RectTransform::Of(Panel(i));
-        panel.Place({.position = {OffsetOf(i), 0}, .size = panel.Size()});
+        // One that is stretched from top to bottom stays so.
+        const bool isStretched = panel.AnchorMin().y != panel.AnchorMax().y;
+        panel.Place({.anchorMin = {0.5f, isStretched ? 0 : 0.5f},
+                     .anchorMax = {0.5f, isStretched ? 1 : 0.5f},
+                     .position = {OffsetOf(i), 0},
+                     .size = {panel.Width(), panel.SizeDelta().y}});
     }
     _setUpFrame = Time::Frame();
     _centered = Clamped(_setup.startingPanel);

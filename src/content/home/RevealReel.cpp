@@ -41,7 +41,7 @@ void AddMarqueeRail(Entity& band, const Place& edge) {
 ChallengeUI& AddRevealReel(Entity& panel) {
     Entity& reel = Kit::AddPanel(panel, "reel");
     reel.SetActive(false);
-    Kit::AddDimmer(reel, 0.45f);
+    Kit::AddBackdrop(reel, Color::Hex(0xFF9F2E));
     Entity& show = Kit::AddFitted(Kit::AddAboveBanners(reel, EStatusAds::BannerMRec), At::Fill(10), kShowSize);
     
 
@@ -52,13 +52,14 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     AddMarqueeRail(band, At::Bottom());
     Entity& rays = Kit::AddRays(band, At::Center().Sized(1900));
     rays.SetActive(false);
+    Entity& confetti = Kit::AddConfetti(band, At::Center(0, -250));
+    confetti.SetActive(false);
     Entity& strip = Kit::AddGroup(band, "strip", At::Inside({.top = -60, .bottom = -60}));
     strip.Add<RectMask>();
     Entity& pointer = Kit::AddIcon(band, At::Top(0, -30).Sized(130), Icon::ArrowDown, Palette::kCoin).GetEntity();
     Kit::Sway(pointer, 9, 0.2f);
     Label& title = Kit::AddRibbon(show, At::Top(0, -105).Sized(860, 190), "What's next?");
-    Entity& confetti = Kit::AddConfetti(band, At::Bottom());
-    confetti.SetActive(false);
+    
 
     // No pop: the spin is measured in its first frame, at the scale of that moment.
     Kit::AddFadeAnimator(reel);

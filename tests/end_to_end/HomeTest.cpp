@@ -12,8 +12,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/Advertising.h"
 #include "services/ads/BannerSpace.h"
-#include "support/GameTest.h"
-#include "support/Touches.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 #include <fmt/core.h>
 

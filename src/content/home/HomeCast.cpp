@@ -17,7 +17,7 @@ using enum CharacterAnimState;
 namespace {
 
 constexpr float kStepRadius = 0.86f;
-constexpr Vec2 kLapRadii{3.3f, 2.7f};
+constexpr Vec2 kLapRadii{3.15f, 2.4f};
 constexpr float kLapSeconds = 8;
 constexpr float kActSeconds = 4.5f;
 constexpr float kConfettiSeconds = 5;
@@ -43,9 +43,9 @@ struct Extra {
 };
 
 constexpr std::array<Extra, 4> kOnlookers{{
-    {"wizard", {-4.1f, 0, 5.5f}, 160, DANCE},
+    {"wizard", {-6.6f, 0, 11.5f}, 160, DANCE},
     {"robot", {-5.4f, 0, 3.6f}, 145, IDLE},
-    {"astronaut", {3.6f, 0, 6.5f}, 200, DANCE},
+    {"astronaut", {6.8f, 0, 12}, 200, DANCE},
     {"diver", {5.6f, 0, 3.2f}, 215, IDLE},
 }};
 
@@ -136,11 +136,11 @@ void AddHomeCast(Entity& stage) {
     float share = 0;
     for (const char* model : kRunners) {
         Entity& runner = AddChicken(stage, {model, {}, 0, RUN});
-        runner.SetLocalScale(0.8f);
+        runner.SetLocalScale(0.72f);
         runner.Add<Lap>(share += 1.0f / kRunners.size());
         Effects::AddRunDust(runner, {.play = true});
     }
-    Entity& guard = stage.AddChild("guard", {.position = {5.2f, 0, 8}, .euler = {0, 205, 0}});
+    Entity& guard = stage.AddChild("guard", {.position = {-2.4f, 0, 19}, .euler = {0, 175, 0}});
     BuildGuardModel(guard);
     guard.Add<BlobShadow>({.radius = 0.8f, .groundHeight = 0.03f});
 }

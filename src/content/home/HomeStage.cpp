@@ -13,8 +13,8 @@ namespace {
 
 constexpr RoundKit::View kView{.from = {0, 3.5f, -11.5f}, .at = {0, 2.4f, 0}, .fieldOfView = 54};
 constexpr float kTiltSeconds = 0.12f;
-constexpr float kRingRadius = 4.3f;
-const Rect kFair{{-11, -12}, {11, 30}};
+constexpr float kRingRadius = 3.8f;
+const Rect kFair{{-11, -12}, {11, 42}};
 
 /// Tilts its camera so that the world's origin is level with a widget.
 class TiltToMark final : public Component {
@@ -34,37 +34,36 @@ private:
 };
 
 void AddShowRing(Stage& stage) {
-    AddPath(stage, {.area = {{-1.5f, -14}, {1.5f, 24}}});
     stage.Shapes()
         .Detail(2)
         .Disc(kRingRadius, Color::Hex(0xF8DFAC), {.position = {0, 0.012f, 0}})
         .Ring(kRingRadius - 0.3f, kRingRadius, Colors::kRed, {.position = {0, 0.02f, 0}})
         .Ring(kRingRadius, kRingRadius + 0.14f, Colors::kCream, {.position = {0, 0.02f, 0}});
     stage.KeepClear({}, kRingRadius + 0.3f);
-    AddBalloons(stage, {.position = {-3.7f, 0, 3.6f}});
-    AddBalloons(stage, {.position = {4.0f, 0, 4.2f}});
+    AddBalloons(stage, {.position = {-5.2f, 0, 7}});
+    AddBalloons(stage, {.position = {5.3f, 0, 7}});
     stage.Place(HayStack(), {.position = {-6.2f, 0, 1}, .yaw = -35});
     stage.Place(Barrel(), {.position = {5.6f, 0, 0.6f}});
-    stage.Place(Pumpkin(), {.position = {-2.7f, 0, -4.3f}, .scale = 0.7f});
-    stage.Place(HayBale(), {.position = {3.2f, 0, -4.2f}, .yaw = 35, .scale = 0.7f});
+    stage.Place(Pumpkin(), {.position = {-2.1f, 0, -3.9f}, .scale = 0.7f});
+    stage.Place(HayBale(), {.position = {2.5f, 0, -3.8f}, .yaw = 35, .scale = 0.7f});
 }
 
 void AddMidway(Stage& stage) {
     AddBunting(stage, {.from = {-7.5f, 0, 9}, .to = {7.5f, 0, 9}, .height = 5.4f, .sag = 0.9f});
-    stage.Place(Booth(Colors::kBlue, "EGGS"), {.position = {-5.6f, 0, 12}, .yaw = -22});
-    stage.Place(Booth(Colors::kPink, "CORN"), {.position = {5.8f, 0, 12.5f}, .yaw = 22});
-    stage.Place(Tent(), {.position = {0, 0, 24}, .scale = 1.3f});
-    stage.Place(Tent(Colors::kPurple), {.position = {-11.5f, 0, 22}});
-    stage.Place(Tent(Colors::kTeal), {.position = {12.5f, 0, 21}});
+    stage.Place(Booth(Colors::kBlue, "EGGS"), {.position = {-5.2f, 0, 21}, .yaw = -22});
+    stage.Place(Booth(Colors::kPink, "CORN"), {.position = {5.4f, 0, 21}, .yaw = 22});
+    stage.Place(Tent(), {.position = {0, 0, 44}, .scale = 1.7f});
+    stage.Place(Tent(Colors::kPurple), {.position = {-12.5f, 0, 26}});
+    stage.Place(Tent(Colors::kTeal), {.position = {13, 0, 26}});
     AddGrandstand(stage, {.spot = {.position = {-10, 0, 6}, .yaw = -50}, .width = 6});
     AddGrandstand(stage, {.spot = {.position = {10, 0, 6}, .yaw = 50}, .width = 6, .color = Colors::kOrange});
 }
 
 void AddSkylineRides(Stage& stage) {
-    AddFerrisWheel(stage, {.position = {13, 0, 50}, .yaw = 12});
-    AddWindmill(stage, {.position = {-13, 0, 48}, .yaw = -12});
-    AddHotAirBalloon(stage, {.position = {-17, 30, 62}}, Colors::kOrange);
-    AddHotAirBalloon(stage, {.position = {21, 38, 78}, .scale = 0.8f}, Colors::kPurple);
+    AddFerrisWheel(stage, {.position = {16, 0, 60}, .yaw = 12});
+    AddWindmill(stage, {.position = {-14, 0, 56}, .yaw = -12});
+    AddHotAirBalloon(stage, {.position = {-24, 19, 80}}, Colors::kOrange);
+    AddHotAirBalloon(stage, {.position = {9, 35, 90}, .scale = 0.7f}, Colors::kPurple);
 }
 
 void AddFlowerBeds(Stage& stage) {

@@ -47,7 +47,7 @@ void AddTitle(Entity& view) {
 Button& AddSideButton(Entity& area, std::string name, float x, Icon icon, std::string caption, ButtonStyle style) {
     const Place place = At::Bottom(x, kRowY - 12).Sized(kSideButtonSize.x, kSideButtonSize.y);
     Button& button = Kit::AddTileButton(area, std::move(name), place, style);
-    Kit::AddIcon(Kit::FaceOf(button), At::Top(0, -58).Sized(160), icon);
+    Kit::AddIcon(Kit::FaceOf(button), At::Top(0, -70).Sized(128), icon);
     Kit::AddText(Kit::FaceOf(button), At::Bottom(0, 36), std::move(caption), Kit::kLabelText.Sized(48));
     return button;
 }

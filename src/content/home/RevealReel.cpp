@@ -52,7 +52,7 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     AddMarqueeRail(band, At::Bottom());
     Entity& rays = Kit::AddRays(band, At::Center().Sized(1900));
     rays.SetActive(false);
-    Entity& confetti = Kit::AddConfetti(band, At::Center(0, -250));
+    Entity& confetti = Kit::AddConfetti(band, At::Center(0, 0));
     confetti.SetActive(false);
     Entity& strip = Kit::AddGroup(band, "strip", At::Inside({.top = -60, .bottom = -60}));
     strip.Add<RectMask>();

@@ -21,12 +21,16 @@ namespace {
 
 constexpr Color kWall = Color::Hex(0x22B5C4);
 constexpr Color kCounterTop = Color::Hex(0xE3A862);
-constexpr float kPitch = 420, kCrampedPitch = 320;
 constexpr float kRowY = 86, kRowHeight = 140;
 constexpr float kPlankHeight = 190;
 
 Place ShelfRoom() {
     return At::Inside({.top = TopBar::IsCramped() ? 0 : TopBar::kHeight - 30, .bottom = kRowY + kRowHeight / 2});
+}
+
+/// The tiles are smaller on a shorter screen, and stand closer.
+float Pitch() {
+    return std::clamp(TopBar::HeightAboveAds() * 0.4f, 320.0f, 510.0f);
 }
 
 Place InRow(float x, float width) {
@@ -81,7 +85,7 @@ void AddShopPanel(Entity& screens) {
 
     Kit::AddFadeAnimator(panel);
     auto& shop = panel.Add<PanelShop>({
-        .scrollSnap = shelf.Add<SnapList>({.pitch = TopBar::IsCramped() ? kCrampedPitch : kPitch, .previous = previous, .next = next}),
+        .scrollSnap = shelf.Add<SnapList>({.pitch = Pitch(), .previous = previous, .next = next}),
         .skinItemPrefab = BuildSkinTile,
         .buttonsPurchase = purchase,
         .buttonEquip = equip.GetEntity(),

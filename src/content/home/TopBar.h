@@ -9,10 +9,15 @@ namespace TopBar {
 
 inline constexpr float kHeight = 170;
 
-/// Whether the medium rectangle leaves so little of this screen that trimmings must give way to the skin.
+/// What the medium rectangle leaves of this screen.
+inline float HeightAboveAds() {
+    return Canvas::Size().y - BannerSpace::Reserved(EStatusAds::BannerMRec);
+}
+
+/// Whether that is so little that trimmings must give way to the skin.
 inline bool IsCramped() {
     constexpr float kRoomyHeight = 950;
-    return Canvas::Size().y - BannerSpace::Reserved(EStatusAds::BannerMRec) < kRoomyHeight;
+    return HeightAboveAds() < kRoomyHeight;
 }
 
 inline Place LeftButton() {

@@ -201,7 +201,7 @@ TEST_F(HomeTest, TheListScrollsAndStartsTheChosenGameOnce) {
 
 TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
     for (const bool isPaid : {false, true}) {
-        for (const Vec2 screen : {Vec2{720, 960}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        for (const Vec2& screen : {Vec2{720, 960}, Vec2{540, 960}, Vec2{540, 1260}}) {
             game.reset();
             std::filesystem::remove(data.Path() / "save.db");
             WriteDataFile("platform.json", isPaid ? kPaidPlayer : "{}");

@@ -96,7 +96,7 @@ Entity& AddChicken(Entity& stage, const Extra& extra) {
     Entity& chicken =
         Instantiate(FindSkinModel(extra.model), stage, {.position = extra.position, .euler = {0, extra.yaw, 0}})
             .GetEntity();
-    chicken.Add<BlobShadow>({.groundHeight = extra.position.y + 0.03f});
+    chicken.Add<BlobShadow>({.groundHeight = extra.position.y + 0.045f});
     chicken.Add<Act>(extra.state);
     return chicken;
 }
@@ -119,7 +119,7 @@ void AddWinners(Entity& stage) {
     MeshBuilder mesh(1.5f);
     for (const Step& step : kSteps) {
         mesh.At({.position = Flat(step.top)}, [&] { AddDrum(mesh, step); });
-        stage.AddChild("shadow", {.position = Flat(step.top) + kUp * 0.03f}).Add<BlobShadow>({.radius = 1.35f, .attached = true});
+        stage.AddChild("shadow", {.position = Flat(step.top) + kUp * 0.045f}).Add<BlobShadow>({.radius = 1.35f, .attached = true});
         AddChicken(stage, {step.model, step.top, 180 + step.top.x * 6, DANCE});
     }
     stage.AddChild("podium").Add<MeshRenderer>({.mesh = mesh.Build()});
@@ -142,5 +142,5 @@ void AddHomeCast(Entity& stage) {
     }
     Entity& guard = stage.AddChild("guard", {.position = {-2.4f, 0, 19}, .euler = {0, 175, 0}});
     BuildGuardModel(guard);
-    guard.Add<BlobShadow>({.radius = 0.8f, .groundHeight = 0.03f});
+    guard.Add<BlobShadow>({.radius = 0.8f, .groundHeight = 0.045f});
 }

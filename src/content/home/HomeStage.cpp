@@ -34,14 +34,16 @@ private:
 };
 
 void AddShowRing(Stage& stage) {
+    // Sand for the buttons to stand out against.
+    AddPath(stage, {.area = {{-6, -14}, {6, -2.5f}}, .color = Palette::kSand.Shaded(0.96f)});
     stage.Shapes()
         .Detail(2)
-        .Disc(kRingRadius, Color::Hex(0xF8DFAC), {.position = {0, 0.012f, 0}})
-        .Ring(kRingRadius - 0.3f, kRingRadius, Colors::kRed, {.position = {0, 0.02f, 0}})
-        .Ring(kRingRadius, kRingRadius + 0.14f, Colors::kCream, {.position = {0, 0.02f, 0}});
+        .Disc(kRingRadius, Color::Hex(0xF8DFAC), {.position = {0, 0.03f, 0}})
+        .Ring(kRingRadius - 0.3f, kRingRadius, Colors::kRed, {.position = {0, 0.035f, 0}})
+        .Ring(kRingRadius, kRingRadius + 0.14f, Colors::kCream, {.position = {0, 0.035f, 0}});
     stage.KeepClear({}, kRingRadius + 0.3f);
-    AddBalloons(stage, {.position = {-5.2f, 0, 7}});
-    AddBalloons(stage, {.position = {5.3f, 0, 7}});
+    AddBalloons(stage, {.position = {-8, 0, 17}});
+    AddBalloons(stage, {.position = {8.2f, 0, 17}});
     stage.Place(HayStack(), {.position = {-6.2f, 0, 1}, .yaw = -35});
     stage.Place(Barrel(), {.position = {5.6f, 0, 0.6f}});
     stage.Place(Pumpkin(), {.position = {-2.1f, 0, -3.9f}, .scale = 0.7f});
@@ -63,12 +65,11 @@ void AddSkylineRides(Stage& stage) {
     AddFerrisWheel(stage, {.position = {16, 0, 60}, .yaw = 12});
     AddWindmill(stage, {.position = {-14, 0, 56}, .yaw = -12});
     AddHotAirBalloon(stage, {.position = {-24, 19, 80}}, Colors::kOrange);
-    AddHotAirBalloon(stage, {.position = {9, 35, 90}, .scale = 0.7f}, Colors::kPurple);
+    AddHotAirBalloon(stage, {.position = {24, 43, 90}, .scale = 0.9f}, Colors::kPurple);
 }
 
 void AddFlowerBeds(Stage& stage) {
     const std::vector<Prop> flowers{Flowers(), Flowers(Colors::kPink), Flowers(Colors::kYellow), GrassTuft()};
-    AddScatter(stage, {.props = flowers, .area = {{-5, -8}, {5, -3}}, .count = 22, .scale = 0.7f});
     AddScatter(stage, {.props = flowers, .area = {{-10, 0}, {10, 20}}, .count = 40});
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnapList.h"
 #include "engine/ui/Ui.h"
@@ -22,7 +23,7 @@ namespace {
 using Playtest::Shows;
 using Playtest::ShowsText;
 
-constexpr std::string_view kPaidPlayer = R"({"media_source": "applovin_int", "consent_required": false})";
+constexpr std::string_view kPaidPlayer = R"({"media_source": "applovin_int"})";
 
 class HomeTest : public GameTest {
 protected:
@@ -209,7 +210,7 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
             const auto visit = [&](std::initializer_list<std::string_view> route, const std::vector<std::string>& controls) {
                 Go(route);
                 SCOPED_TRACE(fmt::format("{} x {}, paid: {}, after {}", screen.x, screen.y, isPaid, *route.begin()));
-                const Rect free{{0, BannerSpace::Reserved(Banners() == EStatusAds::Collap ? EStatusAds::Banner : Banners()) * screen.x / 1080}, screen};
+                const Rect free{{0, BannerSpace::Covered() * Canvas::ScaleFactor()}, screen};
                 const std::vector<Ui::Receiver> reachable = Ui::ReachableReceivers();
                 for (const std::string& control : controls) {
                     const auto found = std::ranges::find(reachable, control, &Ui::Receiver::name);

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "foundation/settings/StoredSwitch.h"
 #include "foundation/ui/UIManager.h"
 #include "home/PanelShop.h"
+#include "home/PanelUnlockSkin.h"
 #include "home/SkinItemUI.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/Advertising.h"
@@ -120,7 +122,9 @@ TEST_F(HomeTest, SkinsAndSwitchesAreStillThereAtTheNextLaunch) {
 
 TEST_F(HomeTest, AVideoLeftEarlyUnlocksNothing) {
     Launch();
-    Go({"shop", "next_skin", "unlock_video", "ad_abort"});
+    Go({"shop", "next_skin", "unlock_video"});
+    game->Tap("ad_abort");
+    game->Wait(1);
     EXPECT_FALSE(Skin(1).IsUnlocked());
     EXPECT_TRUE(Shows("unlock_video"));
 }
@@ -180,7 +184,8 @@ TEST_F(HomeTest, TheReelLandsOnTheGameThatThenStarts) {
     const std::vector<MiniGameInfo>& games = DataManager::Instance->MiniGameContainerSO().MiniGamesInfo();
     const auto count = static_cast<int>(games.size());
     ASSERT_EQ(reel.PanelCount(), 4 * count + 5);
-    const Entity& landed = reel.Panel(3 * count + static_cast<int>(GameManager::Instance->MiniGameInfo() - games.data()));
+    const Entity& landed =
+        reel.Panel(3 * count + static_cast<int>(GameManager::Instance->MiniGameInfo() - games.data()));
     EXPECT_NEAR(landed.Position().x, 0, 1);
     EXPECT_FLOAT_EQ(landed.LocalScale().x, 1.3f);
     ExpectToStayInOneGameScene();
@@ -194,10 +199,25 @@ TEST_F(HomeTest, TheListScrollsAndStartsTheChosenGameOnce) {
     EXPECT_LT(PlaceOf("game_GREEN_LIGHT_RED_LIGHT").y, first.y - 20);
     EXPECT_TRUE(Shows("Home")) << "A drag is not a tap";
 
+    Input::Wheel(*Touches::Find("game_HOPSCOTCH"), 5);
+    game->Wait(2);
+    EXPECT_NEAR(PlaceOf("game_GREEN_LIGHT_RED_LIGHT").y, first.y, 1);
+
     Hammer("game_HOPSCOTCH", 3);
     ExpectToStayInOneGameScene();
     EXPECT_EQ(GameManager::Instance->MiniGameInfo()->GameMode(), MiniGameMode::HOPSCOTCH);
     EXPECT_EQ(Events("click_game_Glass_Bridge").size(), 1U);
+}
+
+TEST_F(HomeTest, ClosingANewSkinInAGameGoesHomeOnce) {
+    Open(MiniGameMode::HOPSCOTCH);
+    UIManager::Instance->Get<PanelUnlockSkin>().Show(Skin(1));
+    Reach("close");
+    Hammer("close", 3);
+    Reach("quick_play");
+    EXPECT_EQ(Events("game_Glass_Bridge_home").size(), 1U);
+    EXPECT_EQ(GameManager::Instance->MiniGameInfo(), nullptr);
+    EXPECT_EQ(Playtest::Sounds(), std::vector<std::string>{"Music_Home"});
 }
 
 TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
@@ -207,7 +227,8 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
             std::filesystem::remove(data.Path() / "save.db");
             WriteDataFile("platform.json", isPaid ? kPaidPlayer : "{}");
             LaunchWithCoins(200, screen);
-            const auto visit = [&](std::initializer_list<std::string_view> route, const std::vector<std::string>& controls) {
+            const auto visit = [&](std::initializer_list<std::string_view> route,
+                                   const std::vector<std::string>& controls) {
                 Go(route);
                 SCOPED_TRACE(fmt::format("{} x {}, paid: {}, after {}", screen.x, screen.y, isPaid, *route.begin()));
                 const Rect free{{0, BannerSpace::Covered() * Canvas::ScaleFactor()}, screen};
@@ -215,7 +236,8 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
                 for (const std::string& control : controls) {
                     const auto found = std::ranges::find(reachable, control, &Ui::Receiver::name);
                     ASSERT_NE(found, reachable.end()) << control;
-                    EXPECT_TRUE(free.Contains(found->screenRect.min) && free.Contains(found->screenRect.max)) << control;
+                    EXPECT_TRUE(free.Contains(found->screenRect.min) && free.Contains(found->screenRect.max))
+                        << control;
                 }
             };
             visit({"settings"}, {"close", "sound", "music", "haptic"});

@@ -64,7 +64,8 @@ private:
         }
     }
     void Perform() {
-        GetEntity().Get<CharacterAnimController>().TransitionCharacterState(_state, CharacterAnimController::kDefaultFade, false);
+        GetEntity().Get<CharacterAnimController>().TransitionCharacterState(
+            _state, CharacterAnimController::kDefaultFade, false);
     }
 
     CharacterAnimState _state;
@@ -110,7 +111,8 @@ void AddDrum(MeshBuilder& mesh, const Step& step) {
     for (int i = 0; i < step.stars; ++i) {
         const float turn = (static_cast<float>(i) - static_cast<float>(step.stars - 1) / 2) * 30;
         mesh.At({.euler = {0, turn, 0}}, [&] {
-            mesh.Extrude(Scenery::StarOutline(5, 0.21f, 0.1f), 0.08f, Glow(Palette::kCoin, 0.6f), {.position = {0, height * 0.52f, -kStepRadius}});
+            mesh.Extrude(Scenery::StarOutline(5, 0.21f, 0.1f), 0.08f, Glow(Palette::kCoin, 0.6f),
+                         {.position = {0, height * 0.52f, -kStepRadius}});
         });
     }
 }
@@ -119,7 +121,8 @@ void AddWinners(Entity& stage) {
     MeshBuilder mesh(1.5f);
     for (const Step& step : kSteps) {
         mesh.At({.position = Flat(step.top)}, [&] { AddDrum(mesh, step); });
-        stage.AddChild("shadow", {.position = Flat(step.top) + kUp * 0.045f}).Add<BlobShadow>({.radius = 1.35f, .attached = true});
+        stage.AddChild("shadow", {.position = Flat(step.top) + kUp * 0.045f})
+            .Add<BlobShadow>({.radius = 1.35f, .attached = true});
         AddChicken(stage, {step.model, step.top, 180 + step.top.x * 6, DANCE});
     }
     stage.AddChild("podium").Add<MeshRenderer>({.mesh = mesh.Build()});

@@ -82,7 +82,7 @@ RectTransform& AddMainPanel(Entity& screens) {
 
     auto& rules = panel.Add<PanelMain>({
         .chickenPos = podiumMark,
-.native = native,
+        .native = native,
         .btnShop = shop.GetEntity(),
         .btnShopPos = shop.GetEntity(),
         .iconNotiShop = Kit::AddNotificationDot(shop.GetEntity(), At::TopRight(-14, -8)),

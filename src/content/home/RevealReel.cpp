@@ -43,7 +43,6 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     reel.SetActive(false);
     Kit::AddBackdrop(reel, Color::Hex(0xFF9F2E));
     Entity& show = Kit::AddFitted(Kit::AddAboveBanners(reel, EStatusAds::BannerMRec), At::Fill(10), kShowSize);
-    
 
     const Place bandPlace = At::Center(0, kBandY).Sized(kBandSize.x, kBandSize.y);
     Entity& band = Kit::AddShape(show, bandPlace, Color::Hex(0x4B2A99), 12).GetEntity();
@@ -59,7 +58,6 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     Entity& pointer = Kit::AddIcon(band, At::Top(0, -30).Sized(130), Icon::ArrowDown, Palette::kCoin).GetEntity();
     Kit::Sway(pointer, 9, 0.2f);
     Label& title = Kit::AddRibbon(show, At::Top(0, -105).Sized(860, 190), "What's next?");
-    
 
     // No pop: the spin is measured in its first frame, at the scale of that moment.
     Kit::AddFadeAnimator(reel);

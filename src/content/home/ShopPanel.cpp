@@ -70,7 +70,6 @@ void AddShopPanel(Entity& screens) {
     }
     Entity& shelf = Kit::AddGroup(area, "skin list", ShelfRoom());
 
-
     Kit::AddCoinBoard(area, TopBar::Coins());
     Button& close = Kit::AddIconButton(area, "close", TopBar::RightButton(), Icon::Close, ButtonStyle::Danger);
 

@@ -18,7 +18,6 @@ constexpr float kModelScale = 420, kFeet = -325;
 constexpr float kPaidShift = -140;
 constexpr float kButtonRow = 190;
 
-
 }
 
 void AddSkinUnlockedPanel(Entity& screens) {
@@ -37,7 +36,7 @@ void AddSkinUnlockedPanel(Entity& screens) {
     Kit::AddShownSkin(skin, At::Center(0, kFeet), kModelScale);
     Kit::AddSparkles(skin, At::Center(0, 40).Sized(900, 720));
     Label& name = Kit::AddTag(skin, At::Center(0, kFeet - 135).Sized(600, 116), "", Palette::kDanger);
-    
+
     Entity& native = Kit::AddNativeAdSlot(show, At::Center(0, -265).Sized(940, 240));
 
     Label& title = Kit::AddRibbon(area, TopBar::Title(700), "New skin!");

@@ -2,8 +2,6 @@
 
 #include "content/ui/Gauges.h"
 
-
-
 namespace Kit {
 
 /// A counter that follows the coin balance (300 by 88).

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "minigame/panels/PanelInfoBase.h"
+
+
+namespace MiniGame::Hopscotch {
+
+class PanelInfo final : public PanelInfoBase {
+public:
+    explicit PanelInfo(const Setup& setup) : PanelInfoBase(setup) {}
+};
+
+}

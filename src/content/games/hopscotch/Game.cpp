@@ -1,0 +1,116 @@
+#include "content/games/hopscotch/Game.h"
+
+#include "content/games/hopscotch/Bridge.h"
+#include "content/games/hopscotch/Layout.h"
+#include "content/games/hopscotch/Screens.h"
+#include "content/games/hopscotch/Stage.h"
+#include "content/effects/Effects.h"
+#include "content/round/RoundKit.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "foundation/core/LayerMaskHelper.h"
+#include "minigames/hopscotch/BotManager.h"
+#include "minigames/hopscotch/DeadZone.h"
+#include "minigames/hopscotch/FinishLine.h"
+#include "minigames/hopscotch/HopscotchController.h"
+#include "minigames/hopscotch/PlayerController.h"
+
+
+namespace MiniGame::Hopscotch {
+namespace {
+
+constexpr float kGameTime = 45;
+constexpr RoundKit::View kView{.from = {0, 11.5f, -10}, .at = {0, 0, 3.8f}, .fieldOfView = 58};
+constexpr RoundKit::View kPosterView{.from = {4.6f, 4.2f, 9.5f}, .at = {0, 0.6f, 2.2f}, .fieldOfView = 44};
+constexpr Vec3 kHumanStart{0, 0, -2.6f};
+constexpr Vec3 kJumpPosition{0, 0, -0.8f};
+/// In turn order.
+constexpr Vec3 kBotStarts[]{{-2, 0, -2.7f}, {2, 0, -2.7f}, {-1.7f, 0, -4.9f}, {1.7f, 0, -4.9f}, {0, 0, -6.2f}};
+/// From the middle of the finish silo.
+constexpr Vec3 kBotEnds[]{{0, 0, -0.4f}, {-1.6f, 0, -0.1f}, {1.6f, 0, -0.1f}, {-0.8f, 0, 1.2f}, {0.8f, 0, 1.2f}};
+constexpr float kDeadZoneTop = -4;
+constexpr std::string_view kJumperLayer = "Bridge Jumper";
+
+/// Raises dust wherever its character lands.
+class LandingDust final : public Component, public ContactListener {
+public:
+    explicit LandingDust(Ref<ParticleEmitter> dust) : _dust(dust) {}
+
+private:
+    void OnContactEnter(const Contact& contact) override {
+        if (contact.OtherEntity().HasTag(TagHelper::WALKABLE)) {
+            _dust->Play();
+        }
+    }
+
+    Ref<ParticleEmitter> _dust;
+};
+
+template <class Behavior>
+Behavior& MakeJumper(const RoundKit::Character& character) {
+    Entity& entity = character.entity;
+    entity.SetLayer(kJumperLayer);
+    entity
+        .Add<NavAgent>(
+            {.speed = 4, .acceleration = 20, .angularSpeed = 540, .stoppingDistance = 0.1f, .avoidOthers = false})
+        .SetEnabled(false);
+    entity.Add<LandingDust>(Effects::AddDustPuff(entity));
+    return entity.Add<Behavior>(character.dust);
+}
+
+std::vector<Ref<BotBehavior>> AddBots(Entity& root) {
+    std::vector<Ref<BotBehavior>> bots;
+    for (const Vec3 start : kBotStarts) {
+        bots.emplace_back(MakeJumper<BotBehavior>(RoundKit::AddBot(root, {.position = start})));
+    }
+    root.Add<BotManager>(bots);
+    return bots;
+}
+
+Entity& AddPlatform(Entity& root, std::string name, Vec3 center) {
+    Entity& platform = root.AddChild(std::move(name), {.position = center});
+    platform.SetTag(TagHelper::GROUND);
+    platform.SetLayer(LayerMaskHelper::GROUND);
+    platform.Add<CylinderCollider>({.radius = kSiloRadius, .height = 1, .center = {0, -0.5f, 0}});
+    return platform;
+}
+
+std::vector<Ref<Entity>> AddFinish(Entity& root) {
+    Entity& finish = AddPlatform(root, "finish", kFinishSilo);
+    finish.Add<FinishLine>();
+    std::vector<Ref<Entity>> ends;
+    for (const Vec3 end : kBotEnds) {
+        ends.emplace_back(finish.AddChild("end position", {.position = end}));
+    }
+    return ends;
+}
+
+void AddDeadZone(Entity& root) {
+    constexpr Vec3 kSize{40, 10, 80};
+    Entity& zone = root.AddChild("dead zone", {.position = {0, kDeadZoneTop - kSize.y / 2, kBridgeLength / 2}});
+    zone.Add<BoxCollider>({.size = kSize, .trigger = true});
+    zone.Add<DeadZone>();
+}
+
+}
+
+MiniGameController& BuildGame(Entity& root) {
+    // Nobody can dodge a jump, so nobody is pushed off a pane by one.
+    Physics::IgnoreLayers(kJumperLayer, kJumperLayer);
+    AddStage(root);
+    AddPlatform(root, "start", kStartSilo).Add<NavMesh>();
+    AddDeadZone(root);
+    RoundKit::AddCamera(root, kView);
+    RoundKit::AddPosterCamera(root, kPosterView);
+    AddScreens(root);
+
+    auto& human = MakeJumper<PlayerController>(RoundKit::AddHuman(root, {.position = kHumanStart}));
+    std::vector<Ref<PlayerBase>> players{human};
+    std::ranges::copy(AddBots(root), std::back_inserter(players));
+    return root.Add<HopscotchController>({.round = {.player = human, .playersAlive = players, .gameTime = kGameTime},
+                                          .bridge = AddBridge(root),
+                                          .jumpPosition = root.AddChild("jump position", {.position = kJumpPosition}),
+                                          .endPositions = AddFinish(root)});
+}
+
+}

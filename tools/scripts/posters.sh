@@ -16,3 +16,4 @@ poster() {
 }
 
 poster green_light_red_light GREEN_LIGHT_RED_LIGHT "play win 3"
+poster hopscotch HOPSCOTCH "play win 7.4"

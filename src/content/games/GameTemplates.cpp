@@ -1,6 +1,7 @@
 #include "content/games/GameTemplates.h"
 
 #include "content/games/green_light_red_light/Game.h"
+#include "content/games/hopscotch/Game.h"
 
 #include <map>
 
@@ -8,6 +9,7 @@ Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
     using namespace MiniGame;
     static const std::map<std::string_view, Template<MiniGameController>> kTemplates{
         {"green_light_red_light", GreenLightRedLight::BuildGame},
+        {"hopscotch", Hopscotch::BuildGame},
     };
     const auto found = kTemplates.find(name);
     return found != kTemplates.end() ? found->second : nullptr;

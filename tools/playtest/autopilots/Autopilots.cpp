@@ -7,6 +7,7 @@ namespace {
 
 constexpr PlayableGame kGames[]{
     {MiniGameMode::GREEN_LIGHT_RED_LIGHT, MakeGreenLightAutopilot},
+    {MiniGameMode::HOPSCOTCH, MakeBridgeAutopilot},
 };
 
 }

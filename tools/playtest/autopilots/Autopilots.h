@@ -19,5 +19,6 @@ std::span<const PlayableGame> PlayableGames();
 const PlayableGame& FindAutopilot(MiniGameMode mode);
 
 std::unique_ptr<Autopilot> MakeGreenLightAutopilot(Goal goal);
+std::unique_ptr<Autopilot> MakeBridgeAutopilot(Goal goal);
 
 }

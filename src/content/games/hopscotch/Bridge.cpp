@@ -39,7 +39,7 @@ Glass& AddPane(Entity& bridge, Vec3 position) {
     pane.Add<MeshRenderer>({.mesh = kPane, .material = clear});
     pane.Add<BoxCollider>({.size = {kPaneSize, kPaneThickness, kPaneSize}, .center = {0, -kPaneThickness / 2, 0}});
     std::vector<Ref<Entity>> points;
-    for (const Vec3 point : kLandingPoints) {
+    for (const Vec3& point : kLandingPoints) {
         points.emplace_back(pane.AddChild("landing point", {.position = point}));
     }
     return pane.Add<Glass>(Glass::Parts{.defaultMat = clear, .highLightMat = lit, .jumpPosition = std::move(points)});

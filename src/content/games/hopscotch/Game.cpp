@@ -60,7 +60,7 @@ Behavior& MakeJumper(const RoundKit::Character& character) {
 
 std::vector<Ref<BotBehavior>> AddBots(Entity& root) {
     std::vector<Ref<BotBehavior>> bots;
-    for (const Vec3 start : kBotStarts) {
+    for (const Vec3& start : kBotStarts) {
         bots.emplace_back(MakeJumper<BotBehavior>(RoundKit::AddBot(root, {.position = start})));
     }
     root.Add<BotManager>(bots);
@@ -79,7 +79,7 @@ std::vector<Ref<Entity>> AddFinish(Entity& root) {
     Entity& finish = AddPlatform(root, "finish", kFinishSilo);
     finish.Add<FinishLine>();
     std::vector<Ref<Entity>> ends;
-    for (const Vec3 end : kBotEnds) {
+    for (const Vec3& end : kBotEnds) {
         ends.emplace_back(finish.AddChild("end position", {.position = end}));
     }
     return ends;

@@ -20,21 +20,21 @@ namespace MiniGame::Hopscotch {
 namespace {
 
 constexpr float kGameTime = 45;
-constexpr RoundKit::View kView{.from = {0, 11.5f, -10}, .at = {0, 0, 3.8f}, .fieldOfView = 58};
+constexpr RoundKit::View kView{.from = {0, 11.5f, -10.8f}, .at = {0, 0, 3.6f}, .fieldOfView = 58};
 constexpr RoundKit::View kPosterView{.from = {4.6f, 4.2f, 9.5f}, .at = {0, 0.6f, 2.2f}, .fieldOfView = 44};
-constexpr Vec3 kHumanStart{0, 0, -2.6f};
+constexpr Vec3 kHumanStart{0, 0, -2.3f};
 constexpr Vec3 kJumpPosition{0, 0, -0.8f};
 /// In turn order.
-constexpr Vec3 kBotStarts[]{{-2, 0, -2.7f}, {2, 0, -2.7f}, {-1.7f, 0, -4.9f}, {1.7f, 0, -4.9f}, {0, 0, -6.2f}};
+constexpr Vec3 kBotStarts[]{{-1.8f, 0, -2}, {1.8f, 0, -2}, {-2, 0, -4}, {2, 0, -4}, {0, 0, -4.4f}};
 /// From the middle of the finish silo.
 constexpr Vec3 kBotEnds[]{{0, 0, -0.4f}, {-1.6f, 0, -0.1f}, {1.6f, 0, -0.1f}, {-0.8f, 0, 1.2f}, {0.8f, 0, 1.2f}};
 constexpr float kDeadZoneTop = -4;
 constexpr std::string_view kJumperLayer = "Bridge Jumper";
 
-/// Raises dust wherever its character lands.
-class LandingDust final : public Component, public ContactListener {
+/// Raises dust on a pane that holds, and leaves feathers above one that does not.
+class LandingEffects final : public Component, public ContactListener {
 public:
-    explicit LandingDust(Ref<ParticleEmitter> dust) : _dust(dust) {}
+    LandingEffects(Ref<ParticleEmitter> dust, Ref<ParticleEmitter> feathers) : _dust(dust), _feathers(feathers) {}
 
 private:
     void OnContactEnter(const Contact& contact) override {
@@ -43,7 +43,9 @@ private:
         }
     }
 
-    Ref<ParticleEmitter> _dust;
+    void OnTriggerEnter(Collider&) override { _feathers->Play(); }
+
+    Ref<ParticleEmitter> _dust, _feathers;
 };
 
 template <class Behavior>
@@ -54,7 +56,7 @@ Behavior& MakeJumper(const RoundKit::Character& character) {
         .Add<NavAgent>(
             {.speed = 4, .acceleration = 20, .angularSpeed = 540, .stoppingDistance = 0.1f, .avoidOthers = false})
         .SetEnabled(false);
-    entity.Add<LandingDust>(Effects::AddDustPuff(entity));
+    entity.Add<LandingEffects>(Effects::AddDustPuff(entity), Effects::AddFeatherPuff(entity, {.position = kUp}));
     return entity.Add<Behavior>(character.dust);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Scenery;
 
-constexpr Sky::Setup kHighAir{.horizon = Color::Hex(0xA9DCFF), .fogStart = 26, .fogEnd = 190};
+constexpr Sky::Setup kHighAir{.horizon = Color::Hex(0xA9DCFF), .fogStart = 26, .fogEnd = 215};
 constexpr Vec3 kFarm{0, kFieldsHeight, 45};
 constexpr float kPoleX = 3.3f, kPoleInset = 2.1f;
 
@@ -25,9 +25,9 @@ void AddSilos(Stage& stage) {
 void DressSilos(Stage& stage) {
     AddFinishLine(stage, {.center = {0, 0.02f, kBridgeLength + 1.25f}, .width = 4.8f, .depth = 0.8f});
     AddBannerArch(stage, {.spot = {.position = kFinishSilo + kForward * 2.6f}, .width = 5.4f, .height = 2.2f});
-    stage.Place(HayStack(), {.position = kFinishSilo + kForward * 3.3f, .scale = 0.8f});
+    AddGrandstand(stage, {.spot = {.position = kFinishSilo + kForward * 2.7f}, .width = 4, .rows = 1});
     for (const float side : {-1.0f, 1.0f}) {
-        AddBunting(stage, {.from = {side * kPoleX, 0, -kPoleInset},
+        AddStringLights(stage, {.from = {side * kPoleX, 0, -kPoleInset},
                            .to = {side * kPoleX, 0, kBridgeLength + kPoleInset},
                            .height = 2.4f,
                            .sag = 1.5f});
@@ -40,11 +40,12 @@ void DressSilos(Stage& stage) {
 
 void AddFarmland(Stage& stage) {
     AddPatchwork(stage, {.center = kFarm, .fieldSize = 13, .fields = 18});
-    stage.Place(Barn(), {.position = kFarm + Vec3{-17, 0, -6}, .yaw = -30});
-    stage.Place(Tent(), {.position = kFarm + Vec3{16, 0, -12}});
-    stage.Place(Tent(Colors::kBlue), {.position = kFarm + Vec3{20, 0, 0}});
-    AddWindmill(stage, {.position = kFarm + Vec3{-23, 0, 24}, .yaw = -20});
-    AddFerrisWheel(stage, {.position = kFarm + Vec3{25, 0, 30}, .yaw = 20});
+    AddSkyline(stage, {.center = kFarm, .radius = 100, .relief = Relief::Mountains, .height = 22});
+    stage.Place(Barn(), {.position = kFarm + Vec3{-19, 0, 6}, .yaw = -30, .scale = 0.7f});
+    stage.Place(Tent(), {.position = kFarm + Vec3{17, 0, -4}, .scale = 0.7f});
+    stage.Place(Tent(Colors::kBlue), {.position = kFarm + Vec3{21, 0, 6}, .scale = 0.7f});
+    AddWindmill(stage, {.position = kFarm + Vec3{-22, 0, 42}, .yaw = -20});
+    AddFerrisWheel(stage, {.position = kFarm + Vec3{25, 0, 28}, .yaw = 20});
 }
 
 void AddAir(Stage& stage) {
@@ -53,10 +54,10 @@ void AddAir(Stage& stage) {
                       .outerRadius = 42,
                       .low = -26,
                       .high = -14,
-                      .count = 18,
-                      .scale = 0.45f});
+                      .count = 24,
+                      .scale = 0.55f});
     AddHotAirBalloon(stage, {.position = {-10, -11, 25}, .scale = 0.75f});
-    AddHotAirBalloon(stage, {.position = {12, -9, 38}, .scale = 0.85f}, Colors::kPurple);
+    AddHotAirBalloon(stage, {.position = {11.5f, -13, 30}, .scale = 0.85f}, Colors::kPurple);
     AddHotAirBalloon(stage, {.position = {-11, -7, 52}}, Colors::kOrange);
 }
 

@@ -124,8 +124,24 @@ TEST_F(GlassBridgeTest, RevivingAHumanWhoFinishedTooLateWins) {
     EXPECT_EQ(game->RoundState(), Round::Won);
 }
 
-TEST_F(GlassBridgeTest, BotsKeepToStepsOfTheirOwnAndAllSurvivorsFinish) {
+TEST_F(GlassBridgeTest, AReviveInMidAirEndsTheJump) {
     Start();
+    Jump(true);
+    Reach("left");
+    const Vec3 stood = Human().GetEntity().Position();
+    Jump(false);
+    game->Wait(0.8);
+    Controller().GameLose(MiniGame::LoseReason::TimeOut, 0);
+    Controller().RevivePlayer();
+    game->Wait(6.5);
+    EXPECT_TRUE(Human().IsAlive);
+    EXPECT_LT(Distance(Human().GetEntity().Position(), stood), 0.15f);
+}
+
+TEST_F(GlassBridgeTest, BotsKeepToStepsOfTheirOwnAndAllSurvivorsFinish) {
+    Open(MiniGameMode::HOPSCOTCH);
+    Press("tap_to_start");
+    game->Wait(2);
     // With the weak panels broken the bots know the way; without the controller, the clock stands still.
     for (const BridgeStep& step : Steps()) {
         ContactListener& weak = step.LeftGlass->IsWeak() ? *step.LeftGlass : *step.RightGlass;

@@ -4,7 +4,6 @@
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/hopscotch/HopscotchController.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

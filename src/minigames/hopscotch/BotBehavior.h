@@ -2,7 +2,6 @@
 
 #include "minigames/hopscotch/Jumper.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// A bot on the bridge. It knows only what it has seen: which panels broke, and which held.

@@ -2,7 +2,6 @@
 
 #include "minigames/hopscotch/BotBehavior.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// From the start of the round on, gives the bots their turns: one jump each, and never onto a step with a bot on it.

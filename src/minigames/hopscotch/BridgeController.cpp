@@ -3,7 +3,6 @@
 #include "foundation/core/MiniGameEventManager.h"
 #include "minigame/round/GamePlayManager.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

@@ -3,7 +3,6 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "minigames/hopscotch/BridgeStep.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The bridge: it draws the weak panels, shows the safe path and then starts the round. Times are game time.

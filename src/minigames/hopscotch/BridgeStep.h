@@ -2,7 +2,6 @@
 
 #include "minigames/hopscotch/Glass.h"
 
-
 namespace MiniGame::Hopscotch {
 
 enum class Side { Left, Right };

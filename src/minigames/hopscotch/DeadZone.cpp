@@ -3,7 +3,6 @@
 #include "minigame/players/PlayerBase.h"
 #include "minigame/round/GamePlayManager.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

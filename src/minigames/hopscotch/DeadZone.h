@@ -2,7 +2,6 @@
 
 #include "engine/physics/ContactListener.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The trigger under the bridge. It eliminates whoever falls in; for the human that loses the round.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Signal.h"
 
-
 namespace MiniGame::Hopscotch {
 
 struct EventManager {

@@ -2,7 +2,6 @@
 
 #include "minigame/players/PlayerBase.h"
 
-
 namespace MiniGame::Hopscotch {
 
 void FinishLine::OnContactEnter(const Contact& contact) {

@@ -2,7 +2,6 @@
 
 #include "engine/physics/ContactListener.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The platform beyond the bridge: whoever lands on it has finished.

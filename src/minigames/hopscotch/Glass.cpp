@@ -4,7 +4,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "minigames/hopscotch/BridgeController.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

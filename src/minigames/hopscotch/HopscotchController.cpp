@@ -5,7 +5,6 @@
 #include "minigame/players/PlayerBase.h"
 #include "minigames/hopscotch/PanelControl.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

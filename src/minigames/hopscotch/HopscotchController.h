@@ -3,7 +3,6 @@
 #include "minigame/round/MiniGameController.h"
 #include "minigames/hopscotch/BridgeController.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// A round of Glass Bridge: remember the lit path, then jump left or right at each step.

@@ -3,7 +3,6 @@
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/hopscotch/HopscotchController.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

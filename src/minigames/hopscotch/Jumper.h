@@ -6,7 +6,6 @@
 #include "minigame/players/PlayerBase.h"
 #include "minigames/hopscotch/BridgeStep.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// What the human and the bots share: the run-up, the jump from panel to panel and the dance at the finish. It sits

@@ -7,7 +7,6 @@
 #include "minigames/hopscotch/HopscotchController.h"
 #include "minigames/hopscotch/PlayerController.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

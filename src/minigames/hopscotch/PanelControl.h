@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIPanelBase.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The tap that starts the round, the two jump buttons and the X-ray.

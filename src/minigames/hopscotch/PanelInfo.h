@@ -2,7 +2,6 @@
 
 #include "minigame/panels/PanelInfoBase.h"
 
-
 namespace MiniGame::Hopscotch {
 
 class PanelInfo final : public PanelInfoBase {

@@ -5,7 +5,6 @@
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/hopscotch/EventManager.h"
 
-
 namespace MiniGame::Hopscotch {
 
 void PlayerController::OnStart() {

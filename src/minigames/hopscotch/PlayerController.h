@@ -2,7 +2,6 @@
 
 #include "minigames/hopscotch/Jumper.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The human. The main camera goes along the bridge with it from the end of the run-up on.

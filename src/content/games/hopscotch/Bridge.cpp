@@ -1,12 +1,11 @@
 #include "content/games/hopscotch/Bridge.h"
 
-#include "content/games/hopscotch/Layout.h"
 #include "content/effects/Effects.h"
+#include "content/games/hopscotch/Layout.h"
 #include "content/scenery/Colors.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Sprite.h"
 #include "foundation/core/LayerMaskHelper.h"
-
 
 namespace MiniGame::Hopscotch {
 namespace {
@@ -22,12 +21,11 @@ constexpr float kGirderX = kPaneOffset + kPaneSize / 2 + 0.14f;
 constexpr float kGirderOverhang = 1.1f;
 
 Glass& AddPane(Entity& bridge, Vec3 position) {
-    static const MeshPtr kPane =
-        MeshBuilder()
-            .Quad(Vec2{kPaneSize}, kWhite)
-            .Quad({kPaneSize, kPaneThickness}, Color::Hex(0x8FD0F5),
-                  {.position = {0, -kPaneThickness / 2, -kPaneSize / 2}, .euler = {-90, 0, 0}})
-            .Build();
+    static const MeshPtr kPane = MeshBuilder()
+                                     .Quad(Vec2{kPaneSize}, kWhite)
+                                     .Quad({kPaneSize, kPaneThickness}, Color::Hex(0x8FD0F5),
+                                           {.position = {0, -kPaneThickness / 2, -kPaneSize / 2}, .euler = {-90, 0, 0}})
+                                     .Build();
     const Material clear{.texture = Sprite::Load("sprites/hopscotch/pane.svg").SceneTexture(),
                          .blend = Blend::Transparent,
                          .unlit = true,

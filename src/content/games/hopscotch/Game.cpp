@@ -1,10 +1,10 @@
 #include "content/games/hopscotch/Game.h"
 
+#include "content/effects/Effects.h"
 #include "content/games/hopscotch/Bridge.h"
 #include "content/games/hopscotch/Layout.h"
 #include "content/games/hopscotch/Screens.h"
 #include "content/games/hopscotch/Stage.h"
-#include "content/effects/Effects.h"
 #include "content/round/RoundKit.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -15,17 +15,16 @@
 #include "minigames/hopscotch/HopscotchController.h"
 #include "minigames/hopscotch/PlayerController.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 
 constexpr float kGameTime = 45;
 constexpr RoundKit::View kView{.from = {0, 11.5f, -10.8f}, .at = {0, 0, 3.6f}, .fieldOfView = 58};
-constexpr RoundKit::View kPosterView{.from = {4.6f, 4.2f, 9.5f}, .at = {0, 0.6f, 2.2f}, .fieldOfView = 44};
+constexpr RoundKit::View kPosterView{.from = {1.2f, 4.1f, 8.2f}, .at = {0, 1.05f, 1.2f}, .fieldOfView = 44};
 constexpr Vec3 kHumanStart{0, 0, -2.3f};
 constexpr Vec3 kJumpPosition{0, 0, -0.8f};
 /// In turn order.
-constexpr Vec3 kBotStarts[]{{-1.8f, 0, -2}, {1.8f, 0, -2}, {-2, 0, -4}, {2, 0, -4}, {0, 0, -4.4f}};
+constexpr Vec3 kBotStarts[]{{-2, 0, -2.1f}, {2, 0, -2.1f}, {-1.9f, 0, -4.4f}, {1.9f, 0, -4.4f}, {0, 0, -5.4f}};
 /// From the middle of the finish silo.
 constexpr Vec3 kBotEnds[]{{0, 0, -0.4f}, {-1.6f, 0, -0.1f}, {1.6f, 0, -0.1f}, {-0.8f, 0, 1.2f}, {0.8f, 0, 1.2f}};
 constexpr float kDeadZoneTop = -4;

@@ -2,7 +2,6 @@
 
 #include "minigame/round/MiniGameController.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The game's template: a whole round on and under `root`.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 
-
 namespace MiniGame::Hopscotch {
 
 // The bridge runs along +z from the origin, level with the tops of the two silos at a height of 0.

@@ -5,7 +5,6 @@
 #include "minigames/hopscotch/PanelControl.h"
 #include "minigames/hopscotch/PanelInfo.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Entity.h"
 
-
 namespace MiniGame::Hopscotch {
 
 /// The clock, the hints, the jump buttons and the X-ray.

@@ -4,7 +4,6 @@
 #include "content/scenery/Colors.h"
 #include "engine/render/MeshBuilder.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 
@@ -22,7 +21,7 @@ void AddWalls(MeshBuilder& mesh, Color walls) {
         const float top = kBand * static_cast<float>(band) - 0.1f, bottom = top + kBand;
         mesh.Lathe({{kWallRadius, bottom}, {kWallRadius, top}}, Gradient(walls, walls.Shaded(0.88f)));
         mesh.Lathe({{kWallRadius + 0.1f, bottom}, {kWallRadius + 0.1f, bottom + 0.3f}, {kWallRadius, bottom + 0.34f}},
-                   kCream);
+                   walls.Shaded(1.22f));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
 
-
 namespace MiniGame::Hopscotch {
 namespace {
 
@@ -17,7 +16,7 @@ constexpr Vec3 kFarm{0, kFieldsHeight, 45};
 constexpr float kPoleX = 3.3f, kPoleInset = 2.1f;
 
 void AddSilos(Stage& stage) {
-    static const MeshPtr kStart = BuildSilo(Colors::kRed), kFinish = BuildSilo(Color::Hex(0x6F7FE0));
+    static const MeshPtr kStart = BuildSilo(Colors::kRed), kFinish = BuildSilo(Color::Hex(0x5B5FC0));
     stage.Root().AddChild("start silo", {.position = kStartSilo}).Add<MeshRenderer>({.mesh = kStart});
     stage.Root().AddChild("finish silo", {.position = kFinishSilo}).Add<MeshRenderer>({.mesh = kFinish});
 }
@@ -28,9 +27,9 @@ void DressSilos(Stage& stage) {
     AddGrandstand(stage, {.spot = {.position = kFinishSilo + kForward * 2.7f}, .width = 4, .rows = 1});
     for (const float side : {-1.0f, 1.0f}) {
         AddStringLights(stage, {.from = {side * kPoleX, 0, -kPoleInset},
-                           .to = {side * kPoleX, 0, kBridgeLength + kPoleInset},
-                           .height = 2.4f,
-                           .sag = 1.5f});
+                                .to = {side * kPoleX, 0, kBridgeLength + kPoleInset},
+                                .height = 2.4f,
+                                .sag = 1.5f});
         AddBalloons(stage, {.position = kFinishSilo + Vec3{side * 3.8f, 0, 0.6f}, .scale = 0.8f});
         stage.Place(HayBale(), {.position = kStartSilo + Vec3{side * 3.4f, 0, -1}, .yaw = side * 106});
     }
@@ -57,7 +56,7 @@ void AddAir(Stage& stage) {
                       .count = 24,
                       .scale = 0.55f});
     AddHotAirBalloon(stage, {.position = {-10, -11, 25}, .scale = 0.75f});
-    AddHotAirBalloon(stage, {.position = {11.5f, -13, 30}, .scale = 0.85f}, Colors::kPurple);
+    AddHotAirBalloon(stage, {.position = {11.5f, -9, 39}, .scale = 0.85f}, Colors::kPurple);
     AddHotAirBalloon(stage, {.position = {-11, -7, 52}}, Colors::kOrange);
 }
 

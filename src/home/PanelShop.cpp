@@ -42,7 +42,8 @@ void PanelShop::OnClickClose() {
 void PanelShop::OnClickBuySkin() {
     UIHelper::SingleInteractUI([this] {
         HapticManager::Vibrate(HapticPreset::LightImpact);
-        const bool isBought = CenteredItem().PurchaseSkin();
+        // A shop that is fading away has already handed the banners back.
+        const bool isBought = !_isClosing && CenteredItem().PurchaseSkin();
         if (isBought) {
             PresentNewSkin();
         }

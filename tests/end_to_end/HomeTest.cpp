@@ -15,6 +15,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/Advertising.h"
 #include "services/ads/BannerSpace.h"
+#include "services/rating/RatingGate.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touches.h"
 
@@ -207,6 +208,17 @@ TEST_F(HomeTest, TheListScrollsAndStartsTheChosenGameOnce) {
     ExpectToStayInOneGameScene();
     EXPECT_EQ(GameManager::Instance->MiniGameInfo()->GameMode(), MiniGameMode::HOPSCOTCH);
     EXPECT_EQ(Events("click_game_Glass_Bridge").size(), 1U);
+}
+
+TEST_F(HomeTest, AnInterstitialComesBetweenTheTileAndItsGameAndBlocksNothingAfterwards) {
+    Launch();
+    RatingGate::Open();
+    Go({"games"});
+    game->Wait(90);
+    Hammer("game_HOPSCOTCH", 2);
+    game->Until("ad_close");
+    EXPECT_TRUE(Shows("Home"));
+    ExpectToStayInOneGameScene();
 }
 
 TEST_F(HomeTest, ClosingANewSkinInAGameGoesHomeOnce) {

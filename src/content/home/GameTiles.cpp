@@ -13,6 +13,8 @@ constexpr float kRadius = 56;
 constexpr std::array kListStyles{Kit::ButtonStyle::Coin, Kit::ButtonStyle::Danger, Kit::ButtonStyle::Go,
                                  Kit::ButtonStyle::Neutral, Kit::ButtonStyle::Video};
 
+constexpr std::array kReelColors{Palette::kCoin, Palette::kDanger, Palette::kGo, Palette::kNeutral};
+
 Place TilePlace() {
     return At::Center().Sized(kTileWidth, kTileHeight);
 }
@@ -34,15 +36,15 @@ GameTileFace AddFace(Entity& face) {
 }
 
 /// Neighbours differ in colour.
-Kit::ButtonStyle StyleAt(const Entity& tile) {
-    return kListStyles[(tile.Parent()->Children().size() - 1) % kListStyles.size()];
+auto InTurn(const auto& choices, const Entity& newTile) {
+    return choices[(newTile.Parent()->Children().size() - 1) % choices.size()];
 }
 
 }
 
 MiniGameUIItem& BuildListTile(Entity& root) {
     root.Add<RectTransform>(TilePlace().Layout());
-    Button& button = Kit::AddTileButton(root, "game", TilePlace(), StyleAt(root));
+    Button& button = Kit::AddTileButton(root, "game", TilePlace(), InTurn(kListStyles, root));
     auto& item = button.GetEntity().Add<MiniGameUIItem>(AddFace(Kit::FaceOf(button)));
     button.onClick.Subscribe(&item, &MiniGameUIItem::OnClickMe);
     return item;
@@ -60,7 +62,7 @@ Entity& BuildComingSoonTile(Entity& root) {
 
 PreviewGameItem& BuildReelTile(Entity& root) {
     root.Add<RectTransform>(TilePlace().Layout());
-    Entity& plate = Kit::AddPlate(root, At::Inside({.bottom = 10}), Palette::kNeutral, kRadius);
+    Entity& plate = Kit::AddPlate(root, At::Inside({.bottom = 10}), InTurn(kReelColors, root), kRadius);
     return root.Add<PreviewGameItem>(AddFace(Kit::AddGroup(plate, "face", At::Fill(Kit::kLineWidth))));
 }
 

@@ -4,8 +4,10 @@
 #include "content/services/AdWidgets.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Rewards.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SnapList.h"
+#include "foundation/sound/SoundManager.h"
 #include "home/ChallengeUI.h"
 #include "services/ads/Advertising.h"
 
@@ -25,6 +27,33 @@ constexpr float kBulbPitch = 96;
 Curve SpinCurve() {
     return {{0, 0}, {0.07f, -0.006f}, {0.3f, 0.5f}, {0.55f, 0.86f}, {0.75f, 0.968f}, {0.93f, 1.002f}, {1, 1}};
 }
+
+/// Clicks, and flicks the pointer, as tiles pass.
+class Ratchet final : public Component {
+public:
+    Ratchet(Ref<SnapList> list, Ref<Entity> pointer) : _list(list), _pointer(pointer) {}
+
+private:
+    static constexpr float kShortestGap = 0.07f;
+    static constexpr float kFlickDegrees = -35, kFlickSeconds = 0.25f;
+
+    void OnStart() override { _tile = TileUnderPointer(); }
+    void OnFrame() override {
+        _sinceClick += Time::Delta();
+        if (_tile != TileUnderPointer() && _sinceClick >= kShortestGap) {
+            _tile = TileUnderPointer();
+            _sinceClick = 0;
+            SoundManager::PlayAudio(SoundType::SFX_Tap_Switch_Skin);
+        }
+        _pointer->SetLocalRotation(Euler(0, 0, kFlickDegrees * InverseLerp(kFlickSeconds, 0, _sinceClick)));
+    }
+    int TileUnderPointer() const { return RoundToInt(_list->Content().LocalPosition().x / kPitch); }
+
+    Ref<SnapList> _list;
+    Ref<Entity> _pointer;
+    int _tile = 0;
+    float _sinceClick = kFlickSeconds;
+};
 
 void AddMarqueeRail(Entity& band, const Place& edge) {
     Entity& rail = Kit::AddPlate(band, edge.Sized(kBandSize.x, 64), Palette::kDanger, 12);
@@ -56,13 +85,14 @@ ChallengeUI& AddRevealReel(Entity& panel) {
     Entity& strip = Kit::AddGroup(band, "strip", At::Inside({.top = -60, .bottom = -60}));
     strip.Add<RectMask>();
     Entity& pointer = Kit::AddIcon(band, At::Top(0, -30).Sized(130), Icon::ArrowDown, Palette::kCoin).GetEntity();
-    Kit::Sway(pointer, 9, 0.2f);
+    auto& list = strip.Add<SnapList>({.pitch = kPitch});
+    reel.Add<Ratchet>(list, pointer);
     Label& title = Kit::AddRibbon(show, At::Top(0, -105).Sized(860, 190), "What's next?");
 
     // No pop: the spin is measured in its first frame, at the scale of that moment.
     Kit::AddFadeAnimator(reel);
     auto& rules = reel.Add<ChallengeUI>(
-        {.scroll = strip.Add<SnapList>({.pitch = kPitch}), .previewItemPrefab = BuildReelTile, .curve = SpinCurve()});
+        {.scroll = list, .previewItemPrefab = BuildReelTile, .curve = SpinCurve()});
     rules.onLanded.Subscribe(reel, [&title, &pointer, &rays, &confetti] {
         title.SetText("Get ready!");
         pointer.SetActive(false);

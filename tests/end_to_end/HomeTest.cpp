@@ -253,7 +253,9 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
                 }
             };
             visit({"settings"}, {"close", "sound", "music", "haptic"});
+            RatingGate::Open(); // so that a paid player's large ad opens on the main screen
             visit({"close"}, {"quick_play", "games", "shop", "settings"});
+            EXPECT_EQ(BannerSpace::Covered() > BannerSpace::Reserved(EStatusAds::Banner), isPaid);
             visit({"shop", "next_skin"}, {"close", "prev_skin", "next_skin", "buy", "unlock_video"});
             visit({"buy"}, {"close", "settings"});
             EXPECT_EQ(Named("skin unlocked panel").FindChild("native ad slot")->IsActive(), isPaid);

@@ -5,6 +5,8 @@
 #include "content/services/AdWidgets.h"
 #include "content/ui/Logo.h"
 #include "content/ui/Rewards.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "home/ChallengeUI.h"
 #include "home/PanelMain.h"
 #include "services/ads/BannerSpace.h"
@@ -39,9 +41,23 @@ private:
     float _lift = 0;
 };
 
+/// Hides what there is no room for while more than the small banner is showing.
+class YieldsToLargeAd final : public Component {
+    void OnAttach() override { _group = GetEntity().Add<CanvasGroup>(); }
+    void OnLateFrame() override {
+        const bool hasRoom = BannerSpace::Covered() <= BannerSpace::Reserved(EStatusAds::Banner);
+        _group->SetAlpha(hasRoom ? MoveTowards(_group->Alpha(), 1, Time::RealDelta() / kReturnSeconds) : 0);
+        _group->SetBlocksTouches(hasRoom);
+    }
+
+    static constexpr float kReturnSeconds = 0.3f;
+
+    Ref<CanvasGroup> _group;
+};
+
 void AddTitle(Entity& view) {
     const Place sky{.anchorMin = {0, 0.59f}, .anchorMax = {1, 0.92f}};
-    Kit::AddLogo(Kit::AddFitted(view, sky, kLogoSize), At::Fill());
+    Kit::AddLogo(Kit::AddFitted(view, sky, kLogoSize), At::Fill()).Add<YieldsToLargeAd>();
 }
 
 Button& AddSideButton(Entity& area, std::string name, float x, Icon icon, std::string caption, ButtonStyle style) {
@@ -68,6 +84,7 @@ RectTransform& AddMainPanel(Entity& screens) {
     Entity& content = Kit::AddGroup(panel, "main content");
     const float adY = BannerSpace::Reserved(EStatusAds::Banner) + 10 + kAdSize.y / 2;
     Entity& native = Kit::AddNativeAdSlot(content, At::Bottom(0, adY).Sized(kAdSize.x, kAdSize.y));
+    native.Add<YieldsToLargeAd>();
     Entity& area = Kit::AddGroup(Kit::AddAboveBanners(content), "above native ad");
     area.Add<AboveNativeAd>(native.Get<RectTransform>());
 

@@ -91,8 +91,7 @@ ChallengeUI& AddRevealReel(Entity& panel) {
 
     // No pop: the spin is measured in its first frame, at the scale of that moment.
     Kit::AddFadeAnimator(reel);
-    auto& rules = reel.Add<ChallengeUI>(
-        {.scroll = list, .previewItemPrefab = BuildReelTile, .curve = SpinCurve()});
+    auto& rules = reel.Add<ChallengeUI>({.scroll = list, .previewItemPrefab = BuildReelTile, .curve = SpinCurve()});
     rules.onLanded.Subscribe(reel, [&title, &pointer, &rays, &confetti] {
         title.SetText("Get ready!");
         pointer.SetActive(false);

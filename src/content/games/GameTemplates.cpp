@@ -1,5 +1,6 @@
 #include "content/games/GameTemplates.h"
 
+#include "content/games/balance/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
 
@@ -8,6 +9,7 @@
 Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
     using namespace MiniGame;
     static const std::map<std::string_view, Template<MiniGameController>> kTemplates{
+        {"balance", Balance::BuildGame},
         {"green_light_red_light", GreenLightRedLight::BuildGame},
         {"hopscotch", Hopscotch::BuildGame},
     };

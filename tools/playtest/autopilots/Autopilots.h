@@ -18,6 +18,7 @@ std::span<const PlayableGame> PlayableGames();
 /// Throws when the game has no row.
 const PlayableGame& FindAutopilot(MiniGameMode mode);
 
+std::unique_ptr<Autopilot> MakeBalanceAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeGreenLightAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeBridgeAutopilot(Goal goal);
 

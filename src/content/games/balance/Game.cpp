@@ -1,0 +1,75 @@
+#include "content/games/balance/Game.h"
+
+#include "content/games/balance/Screens.h"
+#include "content/games/balance/Stage.h"
+#include "content/round/RoundKit.h"
+#include "foundation/characters/RagdollController.h"
+#include "foundation/sound/SoundManager.h"
+#include "minigame/cameras/CameraFollow.h"
+#include "minigames/balance/BalanceController.h"
+#include "minigames/balance/PlayerController.h"
+
+namespace MiniGame::Balance {
+namespace {
+
+constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
+constexpr Vec3 kStart{0, 0, 0.9f};
+constexpr RoundKit::View kView{.from = {0, 5.2f, -6.6f}, .at = {0, 0.6f, 3.2f}, .fieldOfView = 60};
+constexpr RoundKit::View kPoster{.from = {2.1f, 2.6f, 9.6f}, .at = {0, 0.5f, 6}, .fieldOfView = 48};
+constexpr float kFullTilt = 20;
+constexpr Vec3 kTopple{2.2f, 1.8f, 1.2f};
+
+/// Tilts the walker with its balance, and tips it off that side of the beam when it falls.
+class Wobble final : public Component {
+    void OnStart() override {
+        _walker = GetEntity().Get<PlayerController>();
+        _walker->Anim().RagdollController().onSwitched.Subscribe(this, &Wobble::Topple);
+    }
+
+    void OnFrame() override {
+        if (_walker->IsWalking()) {
+            Entity& model = _walker->Anim().GetEntity();
+            model.SetLocalRotation(Slerp(model.LocalRotation(), Euler(0, 0, -_walker->Balance() * kFullTilt), 12 * Time::RealDelta()));
+        }
+    }
+
+    void Topple(bool limp) {
+        if (!limp) {
+            return;
+        }
+        SoundManager::PlayAudio(SoundType::SFX_Fall_Balance);
+        for (const Ref<Rigidbody>& limb : _walker->Anim().GetEntity().FindAllInChildren<Rigidbody>()) {
+            limb->SetVelocity({std::copysign(kTopple.x, _walker->Balance()), kTopple.y, kTopple.z});
+        }
+    }
+
+    Ref<PlayerController> _walker;
+};
+
+PlayerBase& AddWalker(Entity& root) {
+    Entity& human = RoundKit::AddHuman(root, {.position = kStart}).entity;
+    human.Get<Rigidbody>().SetFrozenPosition({.x = true});
+    human.FindChild("ring")->SetActive(false); // It is wider than the beam.
+    human.Add<Wobble>();
+    return human.Add<PlayerController>(kWalker);
+}
+
+void AddFinishLine(Entity& root) {
+    Entity& line = root.AddChild("finish line", {.position = {0, 0, kCanyonWidth}});
+    line.SetTag(TagHelper::FINISH_LINE);
+    line.Add<BoxCollider>({.size = {3, 3, 1}, .center = {0, 1.5f, 0.9f}, .trigger = true});
+}
+
+}
+
+MiniGameController& BuildGame(Entity& root) {
+    AddStage(root);
+    AddFinishLine(root);
+    AddScreens(root);
+    PlayerBase& walker = AddWalker(root);
+    RoundKit::AddCamera(root, kView).GetEntity().Add<CameraFollow>({.target = walker.GetEntity()});
+    RoundKit::AddPosterCamera(root, kPoster);
+    return root.Add<BalanceController>({.player = walker, .playersAlive = {walker}});
+}
+
+}

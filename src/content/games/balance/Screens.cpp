@@ -1,0 +1,61 @@
+#include "content/games/balance/Screens.h"
+
+#include "content/round/RoundScreen.h"
+#include "engine/ui/PointerEvents.h"
+#include "minigames/balance/PanelControl.h"
+
+namespace MiniGame::Balance {
+namespace {
+
+/// Where the red ends of the dial's picture are.
+constexpr float kDialAngle = 70;
+constexpr float kButtonSize = 290;
+
+/// Answers the needle.
+Entity& AddGauge(Entity& parent) {
+    Entity& hub = Kit::AddGroup(parent, "gauge", At::Top(0, -400));
+    Kit::AddPicture(hub, At::Center(0, 125).Sized(640, 380), Sprite::Load("sprites/balance/dial.svg"));
+    Entity& needle = Kit::AddGroup(hub, "needle", At::Center());
+    Kit::AddPicture(needle, At::Center(0, 115).Sized(80, 310), Sprite::Load("sprites/balance/needle.svg"));
+    Kit::AddIcon(needle, At::Center().Sized(130), Icon::Chicken);
+    return needle;
+}
+
+struct SideButton {
+    PointerEvents& touches;
+    Entity& flash;
+};
+
+SideButton AddSideButton(Entity& parent, std::string name, const Place& place, Icon icon) {
+    Entity& flash = Kit::AddShape(parent, place.Sized(kButtonSize + 60), Palette::kCoin, Kit::kFullyRound).GetEntity();
+    flash.SetActive(false);
+    Button& button = Kit::AddRoundButton(parent, std::move(name), place.Sized(kButtonSize), icon);
+    return {button.GetEntity().Add<PointerEvents>(), flash};
+}
+
+}
+
+void AddScreens(Entity& root) {
+    Entity& panel = RoundKit::AddControlPanel(RoundKit::AddScreen(root), "balance panel");
+    Entity& needle = AddGauge(panel);
+
+    Entity& controls = Kit::AddGroup(panel, "controls");
+    const SideButton left = AddSideButton(controls, "left", At::BottomLeft(210, 260), Icon::ArrowLeft);
+    const SideButton right = AddSideButton(controls, "right", At::BottomRight(-210, 260), Icon::ArrowRight);
+
+    Button& start = Kit::AddTapArea(panel, "tap_to_start");
+    Kit::AddHint(start.GetEntity(), At::Bottom(0, 130), "Tap to walk. Keep the needle in the green!", Kit::Gesture::Tap);
+
+    auto& rules = panel.Add<PanelControl>({.tap2Start = start.GetEntity(),
+                                           .balanceUI = controls,
+                                           .limitAngleL = kDialAngle,
+                                           .limitAngleR = -kDialAngle,
+                                           .balance = needle,
+                                           .leftBtHightlight = left.flash,
+                                           .rightBtHightlight = right.flash});
+    start.onClick.Subscribe(&rules, &PanelControl::Tap2Start);
+    left.touches.onDown.Subscribe(rules, [&rules](const PointerEvent&) { rules.TapLeft(); });
+    right.touches.onDown.Subscribe(rules, [&rules](const PointerEvent&) { rules.TapRight(); });
+}
+
+}

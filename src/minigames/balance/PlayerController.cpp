@@ -30,7 +30,8 @@ CharacterAnimState WalkFor(float balance) {
 }
 
 PlayerController::PlayerController(const Setup& setup)
-    : _moveSpeed(setup.moveSpeed), _balanceUpdateSpeed(setup.balanceUpdateSpeed), _playerInputForce(setup.playerInputForce) {}
+    : _moveSpeed(setup.moveSpeed), _balanceUpdateSpeed(setup.balanceUpdateSpeed),
+      _playerInputForce(setup.playerInputForce) {}
 
 void PlayerController::OnEnable() {
     Listen(EventManager::OnGameOver, [this] { StopRoutines(); });

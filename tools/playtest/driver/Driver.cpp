@@ -148,6 +148,7 @@ void Driver::Open(MiniGameMode mode) {
     if (!WaitFor([] { return Shows("pause") || App::IsPaused(); }, kLongestLoad)) {
         throw Error("The game did not open");
     }
+    Frame(); // The round's start steps.
 }
 
 bool Driver::IsRoundOver() const {

@@ -13,11 +13,11 @@ namespace MiniGame::Balance {
 namespace {
 
 constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
-constexpr Vec3 kStart{0, 0, 0.9f};
-constexpr RoundKit::View kView{.from = {0, 5.2f, -6.6f}, .at = {0, 0.6f, 3.2f}, .fieldOfView = 60};
-constexpr RoundKit::View kPoster{.from = {2.1f, 2.6f, 9.6f}, .at = {0, 0.5f, 6}, .fieldOfView = 48};
+constexpr Vec3 kStart{0, 0, 1.3f};
+constexpr RoundKit::View kView{.from = {0, 6.2f, -5.2f}, .at = {0, 0.9f, 3}, .fieldOfView = 64};
+constexpr RoundKit::View kPoster{.from = {-1.9f, 3.3f, 10.2f}, .at = {0, 0.6f, 6.4f}, .fieldOfView = 48};
 constexpr float kFullTilt = 20;
-constexpr Vec3 kTopple{2.2f, 1.8f, 1.2f};
+constexpr Vec3 kTopple{1.7f, 1.8f, 1.2f};
 
 /// Tilts the walker with its balance, and tips it off that side of the beam when it falls.
 class Wobble final : public Component {
@@ -29,7 +29,8 @@ class Wobble final : public Component {
     void OnFrame() override {
         if (_walker->IsWalking()) {
             Entity& model = _walker->Anim().GetEntity();
-            model.SetLocalRotation(Slerp(model.LocalRotation(), Euler(0, 0, -_walker->Balance() * kFullTilt), 12 * Time::RealDelta()));
+            model.SetLocalRotation(
+                Slerp(model.LocalRotation(), Euler(0, 0, -_walker->Balance() * kFullTilt), 12 * Time::RealDelta()));
         }
     }
 

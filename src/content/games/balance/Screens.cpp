@@ -44,7 +44,8 @@ void AddScreens(Entity& root) {
     const SideButton right = AddSideButton(controls, "right", At::BottomRight(-210, 260), Icon::ArrowRight);
 
     Button& start = Kit::AddTapArea(panel, "tap_to_start");
-    Kit::AddHint(start.GetEntity(), At::Bottom(0, 130), "Tap to walk. Keep the needle in the green!", Kit::Gesture::Tap);
+    Kit::AddHint(start.GetEntity(), At::Bottom(0, 130), "Tap to walk. Keep the needle in the green!",
+                 Kit::Gesture::Tap);
 
     auto& rules = panel.Add<PanelControl>({.tap2Start = start.GetEntity(),
                                            .balanceUI = controls,

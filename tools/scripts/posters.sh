@@ -16,5 +16,5 @@ poster() {
 }
 
 poster green_light_red_light GREEN_LIGHT_RED_LIGHT "play win 3"
-poster hopscotch HOPSCOTCH "wait 1" "tap tap_to_start" "until x_ray 6" "tap x_ray" "play win 2.15"
+poster hopscotch HOPSCOTCH "wait 1" "tap tap_to_start" "until x_ray 6" "tap x_ray" "play win 2.72"
 poster balance Balance "play win 5.6" "wait 0.45"

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kGameTime = 45;
 constexpr RoundKit::View kView{.from = {0, 11.5f, -10.8f}, .at = {0, 0, 3.6f}, .fieldOfView = 58};
-constexpr RoundKit::View kPosterView{.from = {1.2f, 4.1f, 8.2f}, .at = {0, 1.05f, 1.2f}, .fieldOfView = 44};
+constexpr RoundKit::View kPosterView{.from = {-0.6f, 3.9f, 8}, .at = {0.3f, 1.1f, 1.2f}, .fieldOfView = 42};
 constexpr Vec3 kHumanStart{0, 0, -2.3f};
 constexpr Vec3 kJumpPosition{0, 0, -0.8f};
 /// In turn order.

@@ -37,6 +37,7 @@ void AddControls(Entity& screen) {
     Entity& content = Kit::AddGroup(panel, "buttons");
     Button& left = AddJumpButton(content, "left", At::BottomLeft(kButtonInset, kButtonHeight), Icon::ArrowLeft);
     Button& right = AddJumpButton(content, "right", At::BottomRight(-kButtonInset, kButtonHeight), Icon::ArrowRight);
+    Kit::AddText(content, At::Bottom(0, kButtonHeight).Sized(380, 80), "Left or right?");
     Button& xRay = AddXRayButton(content);
     Button& tap = Kit::AddTapArea(panel, "tap_to_start");
     Kit::AddHint(tap.GetEntity(), kHintPlace, "Tap to see the safe path!", Kit::Gesture::Tap);

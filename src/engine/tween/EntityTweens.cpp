@@ -3,10 +3,10 @@
 
 namespace {
 
-Tween MoveAxis(Ref<Entity> target, Vec3 (Entity::*get)() const, void (Entity::*set)(Vec3), int axis, float to,
+Tween MoveAxis(Ref<Entity> target, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), int axis, float to,
                float seconds) {
-    const auto getAxis = [=](const Entity& entity) { return (entity.*get)()[axis]; };
-    const auto setAxis = [=](Entity& entity, float value) {
+    const auto getAxis = [=](const Transform& entity) { return (entity.*get)()[axis]; };
+    const auto setAxis = [=](Transform& entity, float value) {
         Vec3 position = (entity.*get)();
         position[axis] = value;
         (entity.*set)(position);
@@ -14,7 +14,7 @@ Tween MoveAxis(Ref<Entity> target, Vec3 (Entity::*get)() const, void (Entity::*s
     return Tween::To(target, getAxis, setAxis, to, seconds);
 }
 
-Tween Turn(Ref<Entity> target, Quat (Entity::*get)() const, void (Entity::*set)(Quat), Quat to, float seconds) {
+Tween Turn(Ref<Entity> target, Quat (Transform::*get)() const, void (Transform::*set)(Quat), Quat to, float seconds) {
     return Tween::Custom(target, seconds, [=]() -> Tween::Apply {
         // Not clamped, so that eases which overshoot do.
         return [=, from = (*target.*get)()](float t) { (*target.*set)(glm::normalize(glm::slerp(from, to, t))); };

@@ -32,6 +32,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
     default: return std::nullopt;
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
-enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Escape };
+enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Escape, LeftControl };
 
 /// One thing that a finger, or the mouse wheel, did. Pixels, from the bottom left.
 struct TouchEvent {

@@ -3,6 +3,7 @@
 #include "content/games/balance/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
+#include "content/games/sugar_honeycomb/Game.h"
 
 #include <map>
 
@@ -12,6 +13,7 @@ Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
         {"balance", Balance::BuildGame},
         {"green_light_red_light", GreenLightRedLight::BuildGame},
         {"hopscotch", Hopscotch::BuildGame},
+        {"sugar_honeycomb", SugarHoneycomb::BuildGame},
     };
     const auto found = kTemplates.find(name);
     return found != kTemplates.end() ? found->second : nullptr;

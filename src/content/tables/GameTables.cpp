@@ -2,7 +2,9 @@
 
 #include "content/characters/SkinModels.h"
 #include "content/games/GameTemplates.h"
+#include "content/games/sugar_honeycomb/ShapeTable.h"
 #include "content/sounds/SoundLibrary.h"
+#include "content/tables/Rows.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Scenes.h"
@@ -14,24 +16,8 @@
 
 namespace {
 
-/// What `find` answers for the name in `field`. Fails when that is empty.
-template <class Find>
-auto Resolve(const Json& field, std::string_view kind, Find find) {
-    const auto name = field.As<std::string>();
-    auto found = find(name);
-    if (!found) {
-        field.Fail(fmt::format("there is no {} {}", kind, field.Dump()));
-    }
-    return found;
-}
-
-int UniqueId(const Json& row, std::set<int>& taken) {
-    const int id = row["id"].As<int>();
-    if (!taken.insert(id).second) {
-        row["id"].Fail(fmt::format("the id {} is repeated", id));
-    }
-    return id;
-}
+using Rows::Resolve;
+using Rows::UniqueId;
 
 Sprite Picture(const Json& row, const std::string& file) {
     if (!Assets::Exists(file)) {
@@ -112,6 +98,7 @@ MiniGameContainerSO ReadMiniGames(const Json& table) {
 
 GameTables GameTables::Load() {
     SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip);
+    MiniGame::SugarHoneycomb::ReadShapeTable(Json::Load(MiniGame::SugarHoneycomb::kShapeTableFile));
     GameTables tables;
     tables.scenes = ReadScenes(Json::Load("config/scenes.json"));
     tables.skins = ReadSkins(Json::Load("config/skins.json"));

@@ -6,7 +6,7 @@
 
 /// The tables of assets/config that the entry scene hands to its services.
 struct GameTables {
-    /// Reads and checks them, and checks the sound table; the scenes must be registered by then. Throws `AssetError`
+    /// Reads and checks them, and checks the sound and shape tables; the scenes must be registered by then. Throws `AssetError`
     /// or `JsonError`, with one line that names the file and the entry.
     static GameTables Load();
 

@@ -8,6 +8,7 @@ namespace {
 constexpr PlayableGame kGames[]{
     {MiniGameMode::GREEN_LIGHT_RED_LIGHT, MakeGreenLightAutopilot},
     {MiniGameMode::HOPSCOTCH, MakeBridgeAutopilot},
+    {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},
     {MiniGameMode::Balance, MakeBalanceAutopilot},
 };
 

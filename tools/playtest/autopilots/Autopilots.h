@@ -21,5 +21,6 @@ const PlayableGame& FindAutopilot(MiniGameMode mode);
 std::unique_ptr<Autopilot> MakeBalanceAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeGreenLightAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeBridgeAutopilot(Goal goal);
+std::unique_ptr<Autopilot> MakeSugarHoneycombAutopilot(Goal goal);
 
 }

@@ -78,7 +78,7 @@ OuterPiece& AddPiece(Entity& root, const Fragment& fragment) {
     Entity& model = AddUpright(
         entity, Slab(fragment.outline).Sides(8).Tube(edge, kCandyThickness / 2, kWhite).Build(), SugarMaterial());
     ParticleEmitter& crumbs =
-        Effects::AddShards(model, kCaramel, {.position = OnGround(fragment.outwards) * 1.8f, .scale = 0.8f});
+        Effects::AddShards(model, kCaramel, {.position = OnGround(fragment.outwards) * 1.8f, .scale = 0.55f});
     auto& piece = entity.Add<OuterPiece>(Vec3{fragment.outwards, -kPieceRise});
     piece.onBreak.Subscribe(&crumbs, &ParticleEmitter::Play);
     return piece;
@@ -117,7 +117,7 @@ Entity& AddCracks(Entity& root, const Design& design) {
     }
     Entity& cracks = AddUpright(root, mesh.Build());
     cracks.SetName("cracks");
-    Effects::AddShards(cracks, kCaramel, {.position = kUp * 0.3f, .scale = 1.4f, .play = true});
+    Effects::AddShards(cracks, kCaramel, {.position = kUp * 0.3f, .scale = 0.8f, .play = true});
     cracks.SetActive(false);
     return cracks;
 }

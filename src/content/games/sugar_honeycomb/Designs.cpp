@@ -68,8 +68,7 @@ Design Moon() {
     return {.outline = Through({{0.85f, 1.75f, kCorner}, {-0.45f, 1.95f}, {-1.55f, 0.75f}, {-1.55f, -0.8f},
                                 {-0.4f, -1.85f}, {1.1f, -1.7f}, {1.8f, -0.75f, kCorner}, {0.75f, -0.8f},
                                 {0.1f, 0.1f}, {0.2f, 1.1f}}),
-            .strokes = {Smile({-0.65f, 0.4f}, 0.5f), Arc({-0.7f, -0.55f}, {-0.4f, -0.95f}, {0, -0.75f})},
-            .dots = {{-1.05f, -0.15f}}};
+            .strokes = {Smile({-0.65f, 0.4f}, 0.5f), Arc({-0.7f, -0.55f}, {-0.4f, -0.95f}, {0, -0.75f})}};
 }
 
 Design Leaf() {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLength = 2.3f;
 /// From the point to the head: up from the table, and towards the player's right hand.
-constexpr Vec3 kLean{0.62f, -0.42f, -0.66f};
+constexpr Vec3 kLean{0.46f, -0.76f, -0.46f};
 constexpr float kGrooveWidth = 0.12f, kGrooveLift = 0.07f;
 constexpr float kGrooveLifetime = 1e6f;
 constexpr float kScratchPeriod = 0.16f;
@@ -35,7 +35,7 @@ MeshPtr PinMesh() {
 }
 
 MeshPtr PinShadowMesh() {
-    const Vec3 head{kLean.x * kLength + 0.35f, kLean.y * kLength + 0.25f, 0};
+    const Vec3 head{kLean.x * kLength + 0.3f, kLean.y * kLength + 0.3f, 0};
     const Vec2 side = Normalized(Vec2{-head.y, head.x}) * 0.1f;
     const Color shade = kBurntSugar.WithAlpha(0.25f);
     return MeshBuilder().Extrude({{0, 0}, Vec2{head} - side, Vec2{head} + side}, 0.01f, shade).Build();
@@ -62,12 +62,12 @@ Animator& AddPin(Entity& tip) {
 Entity& AddSparks(Entity& tip) {
     Entity& sparks = tip.AddChild("sparks", {.euler = {-90, 0, 0}});
     sparks.Add<ParticleEmitter>({.loop = true,
-                                 .ratePerDistance = 45,
+                                 .ratePerDistance = 55,
                                  .shape = EmitShape::Cone,
                                  .spread = 80,
                                  .life = {0.25f, 0.55f},
                                  .speed = {1.5f, 4},
-                                 .size = {0.14f, 0.34f},
+                                 .size = {0.2f, 0.46f},
                                  .spin = 300,
                                  .drag = 3,
                                  .colors = {kWhite, Color::Hex(0xFFF3B0)},

@@ -17,7 +17,7 @@ namespace MiniGame::SugarHoneycomb {
 namespace {
 
 const Place kHintPlace = At::Bottom(0, 110);
-const Place kForceBarPlace = At::Right(-100, -100);
+const Place kForceBarPlace = At::Right(-100, -150);
 
 constexpr Vec2 kCardSize{470, 400};
 constexpr float kCardGap = 36;
@@ -37,7 +37,7 @@ void AddControls(Entity& screen) {
         .step1 = tracing,
         .step1Tut = Kit::AddHint(tracing, kHintPlace, "Hold to trace the shape", Kit::Gesture::Hold),
         .step2 = breaking,
-        .step2Tut = Kit::AddHint(breaking, kHintPlace, "Tap when the line is on green", Kit::Gesture::Tap),
+        .step2Tut = Kit::AddHint(breaking, kHintPlace, "Tap on the green!", Kit::Gesture::Tap),
         .forceBar = RoundKit::AddForceBar<ForceBar>(breaking, kForceBarPlace),
     });
     hold.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step1OnPointerDown(); });

@@ -21,7 +21,7 @@ namespace {
 using namespace Scenery;
 
 constexpr RoundKit::View kView{.from = {0, -7.6f, -14}, .at = {0, 0.35f, 0}, .fieldOfView = 43};
-constexpr RoundKit::View kPosterView{.from = {0, -7.4f, -9.6f}, .at = {0, 1.55f, 0}, .fieldOfView = 37};
+constexpr RoundKit::View kPosterView{.from = {0, -7.4f, -9.6f}, .at = {0, 1.35f, 0}, .fieldOfView = 33};
 constexpr Vec3 kBreakingOffset{0.62f, -2.3f, -4};
 constexpr Vec3 kSun{-0.3f, -0.35f, -0.89f};
 
@@ -48,7 +48,7 @@ MeshPtr ClothMesh() {
     }
     return mesh
         .Recolor([](Vec3 position, Color color) {
-            return color * Lerp(kWhite, Color::Hex(0x9FAAD8), InverseLerp(kBrightRadius, kDimRadius, Length(position)));
+            return color * Lerp(kWhite, Color::Hex(0xB4C0E6), InverseLerp(kBrightRadius, kDimRadius, Length(position)));
         })
         .Build();
 }
@@ -106,8 +106,8 @@ void AddStage(Entity& root) {
     AddOnlooker(stage, kChickSpot, FindSkinModel("hatchling"), audience);
     stage.Finish();
 
-    for (const float x : {-2.0f, 2.0f}) {
-        audience.cheers.emplace_back(Effects::AddConfetti(root, {.position = {x, -2.5f, -3}, .scale = 1.2f}));
+    for (const float x : {-2.8f, 2.8f}) {
+        audience.cheers.emplace_back(Effects::AddConfetti(root, {.position = {x, -2.5f, -2}, .scale = 1.05f}));
     }
     root.Add<Audience>(std::move(audience));
 }

@@ -1,8 +1,8 @@
+#include "minigames/sugar_honeycomb/ForceBar.h"
 #include "content/round/ForceGauge.h"
 #include "content/ui/Kit.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "minigames/sugar_honeycomb/ForceBar.h"
 #include "tests/support/AppTest.h"
 
 namespace {

@@ -37,7 +37,9 @@ protected:
     }
     void TapWhen(bool onGreen) {
         ASSERT_TRUE(game->WaitFor(
-            [onGreen] { return Bar().IsSweeping() && ForceBar::IsOverlapping(Bar().Line(), Bar().GreenZone()) == onGreen; },
+            [onGreen] {
+                return Bar().IsSweeping() && ForceBar::IsOverlapping(Bar().Line(), Bar().GreenZone()) == onGreen;
+            },
             5));
         game->Tap("break");
     }
@@ -92,7 +94,8 @@ TEST_F(SugarHoneycombTest, TheNeedleMovesOnlyWhileAFingerIsDown) {
         ASSERT_TRUE(staysPut()) << "after " << frames << " frames";
     }
     const auto atAPoint = [] {
-        return std::ranges::any_of(Candy().OutlinePoints(), [](Vec2 point) { return Distance(point, Needle()) < 1e-6f; });
+        return std::ranges::any_of(Candy().OutlinePoints(),
+                                   [](Vec2 point) { return Distance(point, Needle()) < 1e-6f; });
     };
     game->Down(kOnTheCandy);
     game->Frame();

@@ -31,8 +31,8 @@ Routine NeedleController::IE_Hide() {
     Tween::MoveY(GetEntity(), GetEntity().Position().y + kLift, kLiftSeconds);
     co_await Seconds(kLiftSeconds);
     Tween::MoveX(GetEntity(), kAwayX, kAwaySeconds).OnComplete({this, [this] {
-        _needleAnim->GetEntity().SetActive(false);
-    }});
+                                                                    _needleAnim->GetEntity().SetActive(false);
+                                                                }});
 }
 
 }

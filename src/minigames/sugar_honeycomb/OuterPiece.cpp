@@ -28,8 +28,8 @@ void OuterPiece::RemovePiece() {
     // The last group is removed as it breaks, and two moves would fight over it.
     Tween::KillAll(GetEntity());
     Tween::Move(GetEntity(), Outwards(kRemoveDistance), kRemoveSeconds).OnComplete({this, [this] {
-        GetEntity().SetActive(false);
-    }});
+                                                                                        GetEntity().SetActive(false);
+                                                                                    }});
 }
 
 void OuterPiece::ResetPosition() {

@@ -75,8 +75,8 @@ OuterPiece& AddPiece(Entity& root, const Fragment& fragment) {
         edge.push_back(OnGround(point) - kUp * (kCandyThickness / 2));
     }
     Entity& entity = root.AddChild("piece");
-    Entity& model = AddUpright(
-        entity, Slab(fragment.outline).Sides(8).Tube(edge, kCandyThickness / 2, kWhite).Build(), SugarMaterial());
+    Entity& model = AddUpright(entity, Slab(fragment.outline).Sides(8).Tube(edge, kCandyThickness / 2, kWhite).Build(),
+                               SugarMaterial());
     ParticleEmitter& crumbs =
         Effects::AddShards(model, kCaramel, {.position = OnGround(fragment.outwards) * 1.8f, .scale = 0.55f});
     auto& piece = entity.Add<OuterPiece>(Vec3{fragment.outwards, -kPieceRise});

@@ -47,7 +47,8 @@ Spoke CutSpoke(const Line& outline, float angle) {
 Fragment CutFragment(const Line& outline, float fromAngle, float toAngle) {
     Fragment fragment{.outwards = Heading((fromAngle + toAngle) / 2)};
     for (int step = 0; step <= kEdgeSteps; ++step) {
-        fragment.edge.push_back(Heading(Lerp(fromAngle, toAngle, static_cast<float>(step) / kEdgeSteps)) * kCandyRadius);
+        fragment.edge.push_back(Heading(Lerp(fromAngle, toAngle, static_cast<float>(step) / kEdgeSteps)) *
+                                kCandyRadius);
     }
     const Spoke first = CutSpoke(outline, fromAngle);
     const Spoke last = CutSpoke(outline, toAngle);

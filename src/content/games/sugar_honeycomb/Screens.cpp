@@ -61,8 +61,8 @@ Entity& AddVideoStrip(Entity& face) {
 }
 
 ItemShapeUI& AddCard(Entity& grid, std::size_t index) {
-    Button& button = Kit::AddTileButton(grid, fmt::format("shape_{}", index + 1),
-                                        At::Center().Sized(kCardSize.x, kCardSize.y));
+    Button& button =
+        Kit::AddTileButton(grid, fmt::format("shape_{}", index + 1), At::Center().Sized(kCardSize.x, kCardSize.y));
     Entity& face = Kit::FaceOf(button);
     auto& item = button.GetEntity().Add<ItemShapeUI>({
         .shapePreview = Kit::AddPicture(face, At::Center(-42, 6).Sized(320), {}),

@@ -48,10 +48,15 @@ Prop TinLid() {
         .Ring(2.45f, 2.55f, kYellow, Up(kHeight + 0.01f))
         .Disc(1.85f, kCream, Up(kHeight + 0.01f))
         .Sides(10)
-        .Around(20, [&](int) { mesh.Disc(0.1f, kCream, {.position = {0, kHeight + 0.01f, 2.16f}}); })
+        .Around(20,
+                [&](int) {
+                    mesh.Disc(0.1f, kCream, {.position = {0, kHeight + 0.01f, 2.16f}});
+                })
         .Sides(6)
         .Disc(0.55f, kOrange, Up(kHeight + 0.03f))
-        .Around(6, [&](int) { mesh.Disc(0.55f, kHoney, {.position = {0, kHeight + 0.03f, 1.05f}}); });
+        .Around(6, [&](int) {
+            mesh.Disc(0.55f, kHoney, {.position = {0, kHeight + 0.03f, 1.05f}});
+        });
     return Finished(mesh, Vec2{kTinRadius + 0.2f});
 }
 
@@ -126,7 +131,10 @@ Prop Lollipop(Color color) {
 
 Prop Daisy() {
     MeshBuilder mesh(1.2f);
-    mesh.Around(9, [&](int) { mesh.Ellipsoid({0.12f, 0.05f, 0.26f}, kWhite, {.position = {0, 0.1f, 0.36f}}); })
+    mesh.Around(9,
+                [&](int) {
+                    mesh.Ellipsoid({0.12f, 0.05f, 0.26f}, kWhite, {.position = {0, 0.1f, 0.36f}});
+                })
         .Dome({0.2f, 0.14f, 0.2f}, kYellow, Up(0.1f))
         .Ellipsoid({0.42f, 0.03f, 0.18f}, kLeaf, {.position = {0.6f, 0.04f, 0.2f}, .euler = {0, -25, 0}});
     return Finished(mesh, Vec2{0.65f});

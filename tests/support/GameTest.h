@@ -31,23 +31,8 @@ protected:
         game->Open(mode);
     }
 
-    /// Waits for a scene, panel or button as a patient player would, who watches every ad to its end and declines the
-    /// rating prompt.
-    void Reach(std::string_view name, double seconds = 30) {
-        const auto arrived = [name] { return !App::IsPaused() && Playtest::Shows(name); };
-        for (const double end = Time::Real() + seconds; !arrived() && Time::Real() < end;) {
-            if (!TapIfShown("ad_close") && !TapIfShown("rate_close")) {
-                game->Wait(0.05);
-            }
-        }
-        game->Until(name, 0);
-    }
-
-    /// Waits for a button and taps it.
-    void Press(std::string_view name) {
-        Reach(name);
-        game->Tap(name);
-    }
+    void Reach(std::string_view name, double seconds = 30) { game->Reach(name, seconds); }
+    void Press(std::string_view name) { game->Press(name); }
 
     /// Presses a button that offers a video, and watches the video until it has paid.
     void WatchVideo(std::string_view button) {
@@ -93,13 +78,4 @@ protected:
 
     TemporaryDirectory data;
     std::optional<Playtest::Driver> game;
-
-private:
-    bool TapIfShown(std::string_view button) {
-        const bool shown = Playtest::Shows(button);
-        if (shown) {
-            game->Tap(button);
-        }
-        return shown;
-    }
 };

@@ -19,7 +19,7 @@
 namespace Playtest {
 namespace {
 
-constexpr double kLongestRound = 300;
+constexpr int kMostRetries = 3;
 constexpr double kLongestLoad = 15;
 
 Vec2 Flipped(Vec2 point) {
@@ -92,6 +92,27 @@ void Driver::Until(std::string_view name, double seconds) {
     if (!WaitFor([name] { return Shows(name); }, seconds)) {
         throw Error(fmt::format("No \"{}\" within {} s", name, seconds));
     }
+}
+
+void Driver::Reach(std::string_view name, double seconds) {
+    const double end = Time::Real() + seconds;
+    while (App::IsPaused() || !Shows(name)) {
+        if (Time::Real() >= end) {
+            throw Error(fmt::format("Could not reach \"{}\" within {} s", name, seconds));
+        }
+        if (Shows("ad_close")) {
+            Tap("ad_close");
+        } else if (Shows("rate_close")) {
+            Tap("rate_close");
+        } else {
+            Wait(0.05);
+        }
+    }
+}
+
+void Driver::Press(std::string_view name) {
+    Reach(name);
+    Tap(name);
 }
 
 void Driver::Tap(std::string_view name) {
@@ -181,6 +202,18 @@ void Driver::Play(Goal goal) {
     if ((RoundState() == Round::Won) != (goal == Goal::Win)) {
         throw Error(goal == Goal::Win ? "The round was lost" : "The round was won");
     }
+}
+
+void Driver::WinRound() {
+    for (int retries = 0; retries < kMostRetries; ++retries) {
+        PlayFor(Goal::Win, kLongestRound);
+        if (RoundState() == Round::Won) {
+            return;
+        }
+        Press("try_again");
+        Reach("pause");
+    }
+    Play(Goal::Win);
 }
 
 void Driver::SetNetwork(bool reachable) {

@@ -29,6 +29,9 @@ enum class Round { None, Waiting, Running, Won, Lost };
 /// pixels from the top left. Whatever runs frames throws `Error` after one in which the game had a fault.
 class Driver {
 public:
+    /// How long an autopilot is given.
+    static constexpr double kLongestRound = 300;
+
     struct Options {
         App::Setup app;
         int framesPerSecond = 60;
@@ -49,6 +52,11 @@ public:
     /// Runs until the game `Shows` that name, or throws.
     void Until(std::string_view name, double seconds = 30);
 
+    /// The same, as a patient player would wait, who watches every ad to its end and declines the rating prompt.
+    void Reach(std::string_view name, double seconds = 30);
+    /// Reaches a button and taps it.
+    void Press(std::string_view name);
+
     /// Touches and releases the centre of a button, through the real hit test.
     void Tap(std::string_view name);
     /// One touch event, then one frame.
@@ -62,6 +70,9 @@ public:
     void Play(Goal goal);
     /// The same for at most `seconds`, and with any result. The fingers stay where they are, for a picture.
     void PlayFor(Goal goal, double seconds);
+
+    /// Plays to win, and tries again after a loss, a few times.
+    void WinRound();
 
     void SetNetwork(bool reachable);
     void Background(double seconds);

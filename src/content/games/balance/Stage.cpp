@@ -90,8 +90,8 @@ void AddBeam(Entity& root, Stage& stage) {
     MeshBuilder& mesh = stage.Shapes();
     for (int i = 0; i < kBeamStripes; ++i) {
         const float z = (static_cast<float>(i) + 0.5f) * kStripe;
-        mesh.RoundedBox({kBeamWidth, kBeamHeight, kStripe + 0.06f}, 0.06f, i % 2 == 0 ? Colors::kCream : Colors::kYellow,
-                        {.position = {0, -kBeamHeight / 2, z}});
+        mesh.RoundedBox({kBeamWidth, kBeamHeight, kStripe + 0.06f}, 0.06f,
+                        i % 2 == 0 ? Colors::kCream : Colors::kYellow, {.position = {0, -kBeamHeight / 2, z}});
     }
     for (const float rim : {-1.3f, kCanyonWidth + 1.3f}) {
         for (int plank = -2; plank <= 2; ++plank) {

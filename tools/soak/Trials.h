@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <cstdint>
+
+/// Long trials of the whole game. Each prints what it measured, and answers whether the game passed.
+namespace Soak {
+
+/// The random player, in launches of a quarter of an hour each, four to an install.
+bool PlayAtRandom(double hours, std::uint64_t firstSeed);
+/// Chains rounds of every game, and compares entities and memory at home after each pass through the catalogue.
+bool ChainRounds(int rounds);
+/// Kills a game that is earning coins, unlocking skins and flipping a switch, and looks for what it had stored.
+bool KillAtRandom(int times);
+/// Each game's autopilot over that many seeds, at 30, 60 and 144 frames a second. It must win nine in ten.
+bool CountWins(int seeds);
+
+inline void Silent(Log::Level, std::string_view) {}
+
+}

@@ -2,8 +2,11 @@
 
 #include "content/effects/Effects.h"
 #include "content/ui/Palette.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/characters/RagdollController.h"
 #include "foundation/core/LayerMaskHelper.h"
@@ -13,8 +16,12 @@
 namespace RoundKit {
 namespace {
 
-constexpr float kMarkerHeight = 2.3f;
+constexpr float kMarkerHeight = 2;
 constexpr float kMarkerBob = 0.18f;
+/// The marker's width as a share of the screen's, however far away the camera is.
+constexpr float kMarkerWidth = 0.125f;
+/// Among blended things: over dust and smoke.
+constexpr int kMarkerOrder = 10;
 
 class FeathersOnFall final : public Component {
 public:
@@ -37,7 +44,7 @@ private:
 class Spotlight final : public Component {
 public:
     struct Setup {
-        Ref<Entity> marks;
+        Ref<Entity> marks, marker;
         Ref<ParticleEmitter> confetti;
     };
     explicit Spotlight(const Setup& setup) : _parts(setup) {}
@@ -50,30 +57,50 @@ private:
     void OnLateFrame() override {
         const auto& human = GetEntity().Get<MiniGame::PlayerBase>();
         _parts.marks->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const Vec3 place = _parts.marker->Position();
+            const float pixels =
+                camera->WorldToScreen(place + camera->GetEntity().Right()).x - camera->WorldToScreen(place).x;
+            if (pixels > 0) {
+                _parts.marker->SetLocalScale(kMarkerWidth * Screen::Size().x / pixels / GetEntity().Scale().x);
+            }
+        }
     }
 
     Setup _parts;
 };
 
-Entity& AddMarks(Entity& human) {
-    static const MeshPtr kRing =
-        MeshBuilder(1.6f).Ring(0.55f, 0.72f, Palette::kCoin).Ring(0.72f, 0.78f, kWhite).Build();
-    static const MeshPtr kArrow = MeshBuilder()
-                                      .Sides(4)
-                                      .Faceted()
-                                      .Lathe({{0, 0}, {0.24f, 0.34f}, {0, 0.48f}}, Glow(Palette::kCoin, 0.6f))
-                                      .Build();
+/// Light and dark bands, so that it stands out on any ground, and a ripple that spreads from them.
+void AddRing(Entity& marks) {
+    static const MeshPtr kRing = MeshBuilder()
+                                     .Sides(28)
+                                     .Ring(0.52f, 0.6f, kWhite)
+                                     .Ring(0.6f, 0.8f, Palette::kCoin)
+                                     .Ring(0.8f, 0.88f, Palette::kInk)
+                                     .Build();
+    static const MeshPtr kRipple = MeshBuilder().Sides(28).Ring(0.88f, 0.98f, kWhite).Build();
+    constexpr Vec3 kLift{0, 0.04f, 0};
+    constexpr float kRippleSpread = 0.6f, kRippleTime = 1;
 
-    Entity& marks = human.AddChild("marks");
-    marks.AddChild("ring", {.position = {0, 0.04f, 0}})
-        .Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
-    Entity& arrow = marks.AddChild("marker", {.position = {0, kMarkerHeight, 0}});
-    arrow.Add<MeshRenderer>({.mesh = kArrow});
-    Tween::LocalMoveY(arrow, kMarkerHeight + kMarkerBob, 0.5f)
+    marks.AddChild("ring", {kLift}).Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
+    auto& ripple = marks.AddChild("ripple", {kLift})
+                       .Add<MeshRenderer>(
+                           {.mesh = kRipple, .material = {.blend = Blend::Transparent, .unlit = true, .decal = true}});
+    Tween::Value(ripple, 0.0f, 1.0f, kRippleTime, [&ripple](float spread) {
+        ripple.GetEntity().SetLocalScale(1 + kRippleSpread * spread);
+        ripple.GetMaterial().tint.a = 1 - spread;
+    }).SetLoops(Tween::kForever);
+}
+
+Entity& AddMarker(Entity& marks) {
+    Entity& marker = marks.AddChild("marker", {.position = {0, kMarkerHeight, 0}});
+    // The picture's lower half is empty: its tip is its centre, so it stays off the head even when seen from above.
+    marker.Add<SpriteRenderer>(
+        {.sprite = Sprite::Load("sprites/you.svg"), .size = {1, 1.75f}, .billboard = true, .order = kMarkerOrder});
+    Tween::LocalMoveY(marker, kMarkerHeight + kMarkerBob, 0.5f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
-    Tween::LocalRotateBy(arrow, {0, 360, 0}, 3).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-    return marks;
+    return marker;
 }
 
 Character AddCharacter(Entity& parent, std::string name, std::string_view tag, const Pose& pose) {
@@ -92,7 +119,10 @@ Character AddCharacter(Entity& parent, std::string name, std::string_view tag, c
 Character AddHuman(Entity& parent, const Pose& pose) {
     const Character human = AddCharacter(parent, "human", TagHelper::PLAYER, pose);
     Entity& overhead = human.entity.AddChild("overhead", {.position = {0, kCharacterHeight, 0}});
-    human.entity.Add<Spotlight>({.marks = AddMarks(human.entity), .confetti = Effects::AddConfetti(overhead)});
+    Entity& marks = human.entity.AddChild("marks");
+    AddRing(marks);
+    human.entity.Add<Spotlight>(
+        {.marks = marks, .marker = AddMarker(marks), .confetti = Effects::AddConfetti(overhead)});
     return human;
 }
 

@@ -121,12 +121,17 @@ Entity& AddHand(Entity& parent, const Place& place, Gesture gesture) {
     return hand;
 }
 
-Entity& AddHint(Entity& parent, const Place& place, std::string text, Gesture gesture) {
+Entity& AddHintLine(Entity& parent, const Place& place, std::string text) {
     constexpr float kPadding = 50;
     Entity& hint = AddGroup(parent, "hint", place.OrSized({1000, 116}));
     const Image& pill = AddShape(hint, At::Center(), Palette::kInk.WithAlpha(0.78f), kFullyRound);
     const Label& label = AddText(hint, At::Inside({.left = kPadding, .right = kPadding}), std::move(text));
     pill.GetRect().SetSize({label.TextSize().x + 2 * kPadding, label.GetRect().Height()});
+    return hint;
+}
+
+Entity& AddHint(Entity& parent, const Place& place, std::string text, Gesture gesture) {
+    Entity& hint = AddHintLine(parent, place, std::move(text));
     AddHand(hint, At::Top(0, gesture == Gesture::Circle ? 260 : 220), gesture);
     return hint;
 }

@@ -26,7 +26,9 @@ enum class Gesture {
 
 /// A hand that shows a gesture, with its fingertip on the place.
 Entity& AddHand(Entity& parent, const Place& place, Gesture gesture);
-/// One line in a dark pill that is centred on the place, with a hand above it (420 tall in all). It takes no touches.
+/// One line in a dark pill that is centred on the place (116 tall). It takes no touches.
+Entity& AddHintLine(Entity& parent, const Place& place, std::string text);
+/// The same with a hand above it (420 tall in all).
 Entity& AddHint(Entity& parent, const Place& place, std::string text, Gesture gesture);
 
 }

@@ -1,9 +1,11 @@
 #include "content/games/green_light_red_light/Game.h"
 
+#include "content/games/green_light_red_light/Doll.h"
 #include "content/games/green_light_red_light/Screens.h"
+#include "content/games/green_light_red_light/Shield.h"
 #include "content/games/green_light_red_light/Stage.h"
+#include "content/games/green_light_red_light/Traps.h"
 #include "content/round/RoundKit.h"
-#include "engine/animation/Animator.h"
 #include "minigame/players/Universal3rdPersonPlayerController.h"
 #include "minigames/green_light_red_light/BotBehavior.h"
 #include "minigames/green_light_red_light/CheckPoint.h"
@@ -11,21 +13,34 @@
 #include "minigames/green_light_red_light/FinishLine.h"
 #include "minigames/green_light_red_light/GreenLightRedLightController.h"
 #include "minigames/green_light_red_light/MapManager.h"
-#include "minigames/green_light_red_light/Trap.h"
 
 namespace MiniGame::GreenLightRedLight {
 namespace {
 
 constexpr float kHumanSpeed = 2.8f;
-constexpr Vec3 kHumanStart{0, 0, -8.5f};
-constexpr RoundKit::View kView{.from = {0, 2.4f, -8}};
-constexpr int kBotColumns = 7, kBotRows = 3;
-constexpr float kBotSpacing = 1.7f;
-constexpr int kCheckPoints = 6, kPointsAcross = 4;
+/// Behind an aisle between the bots, so that nobody stands between it and the camera.
+constexpr Vec3 kHumanStart{0, 0, -7.2f};
+/// What the camera orbits, and looks at: above the human, which keeps it under the doll and clear of the joystick.
+constexpr Vec3 kOrbitCenter{0, 2.3f, 0};
+constexpr RoundKit::View kView{.from = {0, 3.7f, -10.8f}, .fieldOfView = 65};
+constexpr RoundKit::View kPosterView{
+    .from = {-1.5f, 2.2f, kFinishZ - 14}, .at = {0, 4.6f, kDollPlace.z}, .fieldOfView = 42};
+
+/// How many bots stand on either side of the aisle, from the start line back.
+constexpr std::array kBotsInRow{4, 4, 3};
+constexpr float kAisle = 1.8f;
+constexpr Vec2 kBotSpacing{1.5f, 1.8f};
+
+constexpr std::array kCheckPointsZ{14.0f, 22.0f, 30.0f, 38.0f, kFinishZ + 2};
+/// Far enough from the fences for the widest trap.
+constexpr std::array kPresetPointsX{-4.9f, -1.6f, 1.6f, 4.9f};
+
+constexpr float kGuardScale = 1.6f;
 
 PlayerBase& AddHuman(Entity& root) {
     const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart});
-    RoundKit::AddCamera(human.entity.AddChild("orbit", {.position = {0, 2.4f, 0}}), kView);
+    RoundKit::AddCamera(human.entity.AddChild("orbit", {.position = kOrbitCenter}), kView);
+    AddShieldBubble(human.entity);
     Entity& heading = human.entity.AddChild("camera direction");
     return human.entity.Add<Universal3rdPersonPlayerController>({.cameraDirection = heading,
                                                                  .directionPointer = heading.AddChild("pointer"),
@@ -35,10 +50,15 @@ PlayerBase& AddHuman(Entity& root) {
 
 std::vector<Ref<PlayerBase>> AddBots(Entity& root) {
     std::vector<Ref<PlayerBase>> bots;
-    for (int row = 1; row <= kBotRows; ++row) {
-        for (int column = -kBotColumns / 2; column <= kBotColumns / 2; ++column) {
-            const RoundKit::Character bot = RoundKit::AddBot(root, {.position = Vec3{column, 0, -row} * kBotSpacing});
-            bots.emplace_back(bot.entity.Add<BotBehavior>(bot.dust));
+    float z = 0;
+    for (const int count : kBotsInRow) {
+        z -= kBotSpacing.y;
+        for (int column = 0; column < count; ++column) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 place{side * (kAisle + column * kBotSpacing.x), 0, z};
+                const RoundKit::Character bot = RoundKit::AddBot(root, {.position = place});
+                bots.emplace_back(bot.entity.Add<BotBehavior>(bot.dust));
+            }
         }
     }
     return bots;
@@ -47,38 +67,38 @@ std::vector<Ref<PlayerBase>> AddBots(Entity& root) {
 MapManager& AddTrack(Entity& root) {
     Entity& track = root.AddChild("track");
     std::vector<Ref<CheckPoint>> checkPoints;
-    for (int i = 1; i <= kCheckPoints; ++i) {
-        Entity& row = track.AddChild("checkpoint", {.position = {0, 0, kFinishZ * i / kCheckPoints}});
+    for (const float z : kCheckPointsZ) {
+        Entity& row = track.AddChild("checkpoint", {.position = {0, 0, z}});
         std::vector<Ref<Entity>> points;
-        for (int j = 0; j < kPointsAcross; ++j) {
-            points.emplace_back(
-                row.AddChild("point", {.position = {kLaneWidth * ((j + 0.5f) / kPointsAcross - 0.5f), 0, 0}}));
+        for (const float x : kPresetPointsX) {
+            points.emplace_back(row.AddChild("point", {.position = {x, 0, 0}}));
         }
         checkPoints.emplace_back(row.Add<CheckPoint>(std::move(points)));
     }
-    const auto trap = [](Entity& entity) -> Trap& { return entity.Add<Trap>(); };
-    return track.Add<MapManager>({.checkPointList = std::move(checkPoints), .trapsPrefab = {trap}});
+    return track.Add<MapManager>(
+        {.checkPointList = std::move(checkPoints), .trapsPrefab = {BuildBomb, BuildSaw, BuildSpike, BuildLazerWall}});
 }
 
 FinishLine& AddFinishLine(Entity& root) {
     Entity& line = root.AddChild("finish line", {.position = {0, 0, kFinishZ}});
     line.SetTag(TagHelper::FINISH_LINE);
-    line.Add<BoxCollider>({.size = {4 * kLaneWidth, 4, 1}, .center = {0, 2, 1.5f}, .trigger = true});
+    line.Add<BoxCollider>({.size = {kLaneWidth, 4, 1}, .center = {0, 2, 1.5f}, .trigger = true});
     return line.Add<FinishLine>();
 }
 
-DollBehavior& AddDoll(Entity& root) {
-    Entity& doll = root.AddChild("doll", {.position = {0, 0, kFinishZ + 8}});
-    const ClipPtr still = AnimationClip("Still", 1).Build();
-    return doll.Add<DollBehavior>({.anim = doll.Add<Animator>({.states = {{"Doll", still}, {"DollBack", still}}})});
+void AddGuards(Entity& root) {
+    const auto post = [](float x, float behindFinish) {
+        return Pose{.position = {x, 0, kFinishZ + behindFinish}, .euler = {0, 180, 0}, .scale = Vec3{kGuardScale}};
+    };
+    RoundKit::AddGuards(root, {post(-4.2f, 7), post(4.2f, 7), post(-6.2f, 5.5f), post(6.2f, 5.5f)});
 }
 
 }
 
 MiniGameController& BuildGame(Entity& root) {
     AddStage(root);
-    RoundKit::AddGuards(root, {{.position = {-5, 0, kFinishZ + 5}, .euler = {0, 180, 0}},
-                               {.position = {5, 0, kFinishZ + 5}, .euler = {0, 180, 0}}});
+    AddGuards(root);
+    RoundKit::AddPosterCamera(root, kPosterView);
     AddScreens(root);
 
     PlayerBase& human = AddHuman(root);
@@ -86,7 +106,7 @@ MiniGameController& BuildGame(Entity& root) {
     runners.insert(runners.begin(), human);
     return root.Add<GreenLightRedLightController>({.round = {.player = human, .playersAlive = runners},
                                                    .finishLine = AddFinishLine(root),
-                                                   .doll = AddDoll(root),
+                                                   .doll = AddDoll(root, kDollPlace),
                                                    .mapManager = AddTrack(root)});
 }
 

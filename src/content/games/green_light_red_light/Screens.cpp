@@ -3,30 +3,58 @@
 #include "content/round/RoundScreen.h"
 #include "minigames/green_light_red_light/PanelControl.h"
 #include "minigames/green_light_red_light/PanelInfo.h"
+#include "services/ads/AboveBanners.h"
 
 namespace MiniGame::GreenLightRedLight {
 namespace {
 
+const Place kLightPlace = At::TopLeft(150, -320).Sized(250);
+const Place kShieldPlace = At::BottomRight(-150, 290).Sized(190);
+/// Over the empty lane, between the runners and the doll.
+const Place kMessagePlace = At::Anchor({0.5f, 0.62f});
+
 void AddShieldPanel(Entity& screen) {
     Entity& panel = RoundKit::AddControlPanel(screen, "shield panel");
-    Button& shield = Kit::AddRoundButton(panel, "shield", RoundKit::kActionPlace, Icon::Shield);
+    Button& shield = Kit::AddRoundButton(panel, "shield", kShieldPlace, Icon::Shield);
+    Kit::AddText(shield.GetEntity(), At::Bottom(0, -26).Sized(220, 60), "Shield", Kit::kSmallText);
     shield.onClick.Subscribe(&panel.Add<PanelControl>(shield.GetEntity()), &PanelControl::OnClickShield);
 }
 
-void AddInfoPanel(Entity& screen) {
-    Entity& panel = RoundKit::AddControlPanel(screen, "info panel");
-    const Place lightPlace = At::TopLeft(150, -310);
-    Entity& warning = Kit::AddText(panel, At::Center(0, 200), "Freeze!", Kit::kTitleText).GetEntity();
+Entity& AddTutorial(Entity& panel) {
+    Entity& tutorial = Kit::AddGroup(panel, "tutorial");
+    Kit::AddHintLine(tutorial, kMessagePlace, "Run on green, freeze on red!");
+    Entity& controls = Kit::AddGroup(tutorial, "controls");
+    controls.Add<AboveBanners>();
+    Kit::AddHand(controls, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
+    return tutorial;
+}
+
+Entity& AddWarning(Entity& panel) {
+    Entity& warning = Kit::AddGroup(panel, "warning");
+    Image& glow = Kit::AddDimmer(warning);
+    glow.SetSprite(Sprite::Load("sprites/green_light/alarm.svg"));
+    glow.SetColor(kWhite);
+    glow.SetBlocksTouches(false);
+    const Label& word = Kit::AddTag(warning, kMessagePlace.Sized(420, 120), "FREEZE!");
+    Kit::Pulse(*word.GetEntity().Parent(), 0.06f, 0.5f);
     warning.SetActive(false);
-    panel.Add<PanelInfo>({
-        .headsUp = RoundKit::AddHeadsUp(panel, true),
-        .tutorial = Kit::AddHint(panel, At::Bottom(0, 600), "Run on green, freeze on red!", Kit::Gesture::Circle),
-        .lightColor = Kit::AddIcon(panel, lightPlace, Icon::Play),
-        .warning = warning,
-        .greenLight = SpriteOf(Icon::Play),
-        .redLight = SpriteOf(Icon::Warning),
-        .greenLightCoolDown = Kit::AddProgressBar(panel, At::Top(0, -220).Sized(400, 50)).fill,
-    });
+    return warning;
+}
+
+void AddInfoPanel(Entity& screen) {
+    const Sprite green = Sprite::Load("sprites/green_light/go.svg"), red = Sprite::Load("sprites/green_light/stop.svg");
+    Entity& panel = Kit::AddPanel(screen, "info panel");
+    Entity& warning = AddWarning(panel);
+    const Kit::ProgressBar timer = Kit::AddProgressRing(panel, kLightPlace);
+    timer.root.SetName("light indicator");
+    timer.fill.SetEnabled(false);
+    panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, true),
+                          .tutorial = AddTutorial(panel),
+                          .lightColor = Kit::AddPicture(timer.root, At::Fill(42), green),
+                          .warning = warning,
+                          .greenLight = green,
+                          .redLight = red,
+                          .greenLightCoolDown = timer.fill});
 }
 
 }

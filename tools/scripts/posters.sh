@@ -17,5 +17,6 @@ poster() {
 
 poster green_light_red_light GREEN_LIGHT_RED_LIGHT "play win 3"
 poster hopscotch HOPSCOTCH "wait 1" "tap tap_to_start" "until x_ray 6" "tap x_ray" "play win 2.72"
+poster tug_of_war TUG_OF_WAR "play win 1.5"
 poster balance Balance "play win 5.6" "wait 0.45"
 poster sugar_honeycomb SUGAR_HONEYCOMB "wait 1" "tap shape_2" "play win 12"

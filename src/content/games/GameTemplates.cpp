@@ -4,16 +4,16 @@
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
 #include "content/games/sugar_honeycomb/Game.h"
+#include "content/games/tug_of_war/Game.h"
 
 #include <map>
 
 Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
     using namespace MiniGame;
     static const std::map<std::string_view, Template<MiniGameController>> kTemplates{
-        {"balance", Balance::BuildGame},
-        {"green_light_red_light", GreenLightRedLight::BuildGame},
-        {"hopscotch", Hopscotch::BuildGame},
-        {"sugar_honeycomb", SugarHoneycomb::BuildGame},
+        {"balance", Balance::BuildGame},     {"green_light_red_light", GreenLightRedLight::BuildGame},
+        {"hopscotch", Hopscotch::BuildGame}, {"sugar_honeycomb", SugarHoneycomb::BuildGame},
+        {"tug_of_war", TugOfWar::BuildGame},
     };
     const auto found = kTemplates.find(name);
     return found != kTemplates.end() ? found->second : nullptr;

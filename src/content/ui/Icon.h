@@ -41,6 +41,7 @@ enum class Icon {
     Shield,
     Eye,
     Lightning,
+    EnergyDrink,
     Hand,
     Warning,
     Gift,

@@ -8,6 +8,7 @@ namespace {
 constexpr PlayableGame kGames[]{
     {MiniGameMode::GREEN_LIGHT_RED_LIGHT, MakeGreenLightAutopilot},
     {MiniGameMode::HOPSCOTCH, MakeBridgeAutopilot},
+    {MiniGameMode::TUG_OF_WAR, MakeTugOfWarAutopilot},
     {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},
     {MiniGameMode::Balance, MakeBalanceAutopilot},
 };

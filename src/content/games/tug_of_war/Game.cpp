@@ -1,0 +1,109 @@
+#include "content/games/tug_of_war/Game.h"
+
+#include "content/characters/ChickenShape.h"
+#include "content/games/tug_of_war/Measures.h"
+#include "content/games/tug_of_war/Rope.h"
+#include "content/games/tug_of_war/Screens.h"
+#include "content/games/tug_of_war/Stage.h"
+#include "content/games/tug_of_war/TeamEffects.h"
+#include "content/round/RoundKit.h"
+#include "minigame/cameras/CameraFollow.h"
+#include "minigames/tug_of_war/CharacterBehavior.h"
+#include "minigames/tug_of_war/FinishLine.h"
+#include "minigames/tug_of_war/GroupPlayer.h"
+#include "minigames/tug_of_war/TugOfWarController.h"
+#include "minigames/tug_of_war/VirtualCameraScaleFOV.h"
+
+namespace MiniGame::TugOfWar {
+namespace {
+
+constexpr float kRoundTime = 30;
+/// Whole teams are even at 3.2 taps a second, and three against five at 5.3.
+constexpr float kMyForce = 0.12f, kEnemyForce = 0.19f;
+
+constexpr RoundKit::View kView{.from = {6.4f, 14.5f, -17.5f}, .at = {0, 2, -1.9f}, .fieldOfView = 48};
+constexpr RoundKit::View kPosterView{.from = {3.6f, 4.3f, 0.6f}, .at = {0, 2.6f, -4.7f}, .fieldOfView = 42};
+/// The camera goes this much of the rope's way, so that both the winners and the pit stay in sight.
+constexpr float kCameraShare = 0.8f;
+
+/// Turns +x towards the human's side.
+constexpr Vec3 kAlongRope{0, 90, 0};
+/// How far from its grip a member waits.
+constexpr float kWaitingGap = 0.15f;
+
+/// Members stand on alternate sides of the rope, each in a place whose +z points at it.
+CharacterBehavior& AddMember(Entity& team, const Side& side, int index) {
+    const float flank = index % 2 == 0 ? 1 : -1;
+    const Vec3 position{flank * (Chicken::kRopeGrip.x + CharacterBehavior::kGripZ), 0,
+                        side.sign * (kFrontMember + index * kMemberSpacing)};
+    Entity& place = team.AddChild("place", {position, {0, -90 * flank, 0}});
+    const Pose pose{{0, 0, CharacterBehavior::kGripZ - kWaitingGap}, {0, 90 * flank + (side.isMine ? 0 : 180), 0}};
+    const bool isHuman = side.isMine && index == kTeamSize - 1;
+    const RoundKit::Character member = isHuman ? RoundKit::AddHuman(place, pose) : RoundKit::AddBot(place, pose);
+    return member.entity.Add<CharacterBehavior>(flank == side.sign);
+}
+
+GroupPlayer& AddTeam(Entity& rig, const Side& side, Rigidbody& ropeEnd) {
+    Entity& team = rig.AddChild("team");
+    std::vector<Ref<CharacterBehavior>> members;
+    for (int i = 0; i < kTeamSize; ++i) {
+        members.emplace_back(AddMember(team, side, i));
+    }
+    return team.Add<GroupPlayer>({.isMySide = side.isMine,
+                                  .players = std::move(members),
+                                  .ropeConnect = ropeEnd,
+                                  .force = side.isMine ? kMyForce : kEnemyForce});
+}
+
+/// A member touches it when its middle is over the edge.
+BoxCollider& AddDeadZone(Entity& field) {
+    Entity& zone = field.AddChild("dead zone");
+    zone.SetTag(TagHelper::DEAD_ZONE);
+    return zone.Add<BoxCollider>({.size = {2 * (kEdge - RoundKit::kCharacterRadius), 12, 12}, .trigger = true});
+}
+
+void AddFinishLine(Entity& root, const Side& side) {
+    constexpr float kDepth = 3;
+    Entity& line = root.AddChild("finish line", {.position = {0, kDeckHeight, side.sign * kFinishDistance}});
+    line.Add<BoxCollider>({.size = {kDeckWidth, 4, kDepth}, .center = {0, 0, side.sign * kDepth / 2}, .trigger = true});
+    line.Add<FinishLine>(side.isMine);
+}
+
+void AddCameras(Entity& root, Entity& battle) {
+    Entity& camera = RoundKit::AddUnfittedCamera(root, kView).GetEntity();
+    camera.Add<VirtualCameraScaleFOV>();
+    camera.Add<CameraFollow>({.target = battle, .share = {0, 0, kCameraShare}, .stiffness = 4});
+    RoundKit::AddPosterCamera(root, kPosterView);
+}
+
+}
+
+MiniGameController& BuildGame(Entity& root) {
+    AddStage(root);
+    RoundKit::AddGuards(root, {kGuardPosts.begin(), kGuardPosts.end()});
+    AddFinishLine(root, kMySide);
+    AddFinishLine(root, kEnemySide);
+
+    Entity& field = root.AddChild("field", {kUp * kDeckHeight, kAlongRope});
+    Entity& battle = field.AddChild("battle");
+    // Turned back, so that what the battle point carries is laid out along z like the stage.
+    Entity& rig = battle.AddChild("rig", {.euler = -kAlongRope});
+    const Rope rope = AddRope(rig);
+    GroupPlayer& myTeam = AddTeam(rig, kMySide, rope.myEnd);
+    GroupPlayer& enemyTeam = AddTeam(rig, kEnemySide, rope.enemyEnd);
+    AddCameras(root, battle);
+
+    auto& controller = root.Add<TugOfWarController>({.round = {.player = myTeam.Members().back(),
+                                                               .playersAlive = rig.FindAllInChildren<PlayerBase>(),
+                                                               .gameTime = kRoundTime},
+                                                     .battle = battle,
+                                                     .playerGroup = myTeam,
+                                                     .enemyGroup = enemyTeam,
+                                                     .ropeReal = rope.physical,
+                                                     .ropeFake = rope.drawn});
+    AddTeamEffects(controller);
+    AddScreens(controller, AddDeadZone(field));
+    return controller;
+}
+
+}

@@ -1,0 +1,97 @@
+#include "content/games/tug_of_war/Screens.h"
+
+#include "content/round/RoundScreen.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/PointerEvents.h"
+#include "minigames/tug_of_war/PanelControl.h"
+#include "minigames/tug_of_war/PanelInfo.h"
+#include "minigames/tug_of_war/PanelTutorial.h"
+#include "minigames/tug_of_war/TugOfWarController.h"
+
+#include <fmt/core.h>
+
+namespace MiniGame::TugOfWar {
+namespace {
+
+constexpr Vec2 kTrackSize{460, 46};
+constexpr float kTrackY = -235;
+const Place kHintPlace = At::Bottom(0, 95);
+const Place kDrinkPlace = At::BottomRight(-150, 350);
+
+void Pop(Entity& entity) {
+    Tween::KillAll(entity);
+    entity.SetLocalScale(1.3f);
+    Tween::Scale(entity, 1, 0.16f).OnRealTime();
+}
+
+std::string PowerText(float power) {
+    constexpr float kLongestShown = 100;
+    return power < kLongestShown ? fmt::format("x{:.2g}", power) : "MAX";
+}
+
+void AddDrinkButton(PanelControl& control, TugOfWarController& controller) {
+    Button& drink = Kit::AddRoundButton(control.GetEntity(), "energy_drink", kDrinkPlace, Icon::EnergyDrink,
+                                        Kit::ButtonStyle::Coin);
+    drink.onClick.Subscribe(&control, &PanelControl::OnClickEnergyDrink);
+
+    Label& power = Kit::AddTag(drink.GetEntity(), At::Bottom(0, -6).Sized(200, 68), "POWER");
+    controller.onEnergyDrink.Subscribe(power, [&power, &controller] {
+        power.SetText(PowerText(controller.PowerMultiply()));
+        Pop(*power.GetEntity().Parent());
+    });
+}
+
+void AddControls(Entity& screen, TugOfWarController& controller) {
+    Entity& panel = RoundKit::AddControlPanel(screen, "control panel");
+    PointerEvents& area = Kit::AddTouchArea(panel, "pull");
+    auto& control = panel.Add<PanelControl>(Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap));
+    area.onDown.Subscribe(control, [&control](const PointerEvent&) { control.OnTapPull(); });
+    AddDrinkButton(control, controller);
+}
+
+/// Red towards the mud and green towards the cup, deeper where the rope is tense.
+Entity& AddTrack(Entity& panel) {
+    constexpr std::array kZones{Palette::kDanger, Color::Hex(0xFFC9A8), Color::Hex(0xCDF0B4), Palette::kGo};
+    constexpr float kZoneWidth = kTrackSize.x / kZones.size();
+    Entity& track = Kit::AddGroup(panel, "tension track", At::Top(0, kTrackY).Sized(kTrackSize.x, kTrackSize.y));
+    Kit::AddShape(track, At::Fill(-Kit::kLineWidth), Palette::kInk, Kit::kFullyRound);
+    float x = (kZoneWidth - kTrackSize.x) / 2;
+    for (const Color zone : kZones) {
+        Kit::AddShape(track, At::Center(x).Sized(kZoneWidth - 5, kTrackSize.y), zone, 8);
+        x += kZoneWidth;
+    }
+    Kit::AddIcon(track, At::Left(-22).Sized(96), Icon::BrokenEgg);
+    Kit::AddIcon(track, At::Right(22).Sized(96), Icon::Trophy);
+    return track;
+}
+
+void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
+    Entity& panel = Kit::AddPanel(screen, "info panel");
+    Entity& track = AddTrack(panel);
+    Entity& knob = Kit::AddGroup(track, "tension knob", At::Center().Sized(112));
+    Entity& face = Kit::AddIcon(knob, At::Fill(), Icon::Chicken).GetEntity();
+    controller.onPull.Subscribe(face, [&face] { Pop(face); });
+    panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, false),
+                          .progressBG = RectTransform::Of(track),
+                          .progressBar = RectTransform::Of(knob),
+                          .deadZone = deadZone});
+}
+
+void AddReminder(Entity& screen) {
+    Entity& panel = RoundKit::AddControlPanel(screen, "tutorial panel");
+    Kit::AddHint(panel, kHintPlace, "Drink up and tap fast!", Kit::Gesture::Tap);
+    panel.Add<PanelTutorial>();
+    panel.SetActive(false);
+}
+
+}
+
+void AddScreens(TugOfWarController& controller, BoxCollider& deadZone) {
+    Entity& screen = RoundKit::AddScreen(controller.GetEntity());
+    AddControls(screen, controller);
+    AddInfoPanel(screen, controller, deadZone);
+    AddReminder(screen);
+}
+
+}

@@ -1,0 +1,141 @@
+#include "engine/ui/RectTransform.h"
+#include "minigame/round/GamePlayManager.h"
+#include "minigames/tug_of_war/CharacterBehavior.h"
+#include "minigames/tug_of_war/GroupPlayer.h"
+#include "minigames/tug_of_war/TugOfWarController.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace MiniGame::TugOfWar;
+using enum CharacterAnimState;
+
+class TugOfWarTest : public GameTest {
+protected:
+    void SetUp() override {
+        Open(MiniGameMode::TUG_OF_WAR);
+        Reach("pull");
+    }
+
+    static TugOfWarController& Tug() { return *MiniGame::RunningGame<TugOfWarController>(); }
+    static Ref<Entity> Part(std::string_view name) { return Tug().GetEntity().FindChild(name); }
+    static float Lead() { return Tug().Battle().LocalPosition().x; }
+    static float KnobX() { return Part("tension knob")->Get<RectTransform>().AnchoredPosition().x; }
+    static bool Hears(const std::string& sound) { return std::ranges::count(Playtest::Sounds(), sound) > 0; }
+
+    static long CountIn(const GroupPlayer& team, CharacterAnimState state) {
+        return std::ranges::count(team.Members(), state, [](auto member) { return member->Anim().CurrentState(); });
+    }
+    static long CountPulling(const GroupPlayer& team) { return CountIn(team, TUG_LEFT) + CountIn(team, TUG_RIGHT); }
+
+    /// Starts the round, and keeps the battle point about there until the clock has run out.
+    void HoldUntilTimeUp(float lead) {
+        game->Tap("pull");
+        ASSERT_TRUE(game->WaitFor(
+            [lead] {
+                Tug().Battle().SetLocalPosition(kRight * lead);
+                return Tug().IsGameOver();
+            },
+            31));
+        game->Wait(1.5);
+    }
+};
+
+TEST_F(TugOfWarTest, WaitsForTheFirstTapAndEachDrinkMultipliesGainAndTopSpeed) {
+    game->Wait(1);
+    EXPECT_EQ(Lead(), 0);
+    game->Tap("pull");
+    EXPECT_FALSE(Playtest::ShowsText("Tap fast to pull!"));
+    EXPECT_EQ(CountPulling(Tug().PlayerGroup()) + CountPulling(Tug().EnemyGroup()), 10);
+
+    for (int i = 0; i < 3; ++i) {
+        game->Tap("energy_drink");
+    }
+    const float before = Tug().Direction();
+    Tug().PlayerPull();
+    EXPECT_NEAR(Tug().Direction() - before, 0.5f * Tug().PlayerGroup().PullForce() * 3.375f, 1e-5);
+    for (int i = 0; i < 50; ++i) {
+        Tug().PlayerPull();
+    }
+    game->Frame();
+    EXPECT_EQ(Tug().Direction(), 3.375f);
+}
+
+TEST_F(TugOfWarTest, AnIdleTeamWeakensAndFallsInTheMudAndThreeComeBack) {
+    const GroupPlayer& team = Tug().PlayerGroup();
+    const float fullForce = team.PullForce();
+    const Ref<CharacterBehavior> front = team.Members().front();
+    game->Tap("pull");
+    EXPECT_TRUE(Hears("SFX_Tug_Rope_Progress"));
+
+    ASSERT_TRUE(game->WaitFor([&] { return team.Members().size() == 1; }, 10));
+    EXPECT_FLOAT_EQ(team.PullForce(), fullForce / 5);
+    EXPECT_EQ(Tug().Direction(), -1);
+    EXPECT_TRUE(Tug().Player()->IsAlive);
+    EXPECT_EQ(front->Anim().CurrentState(), DIE);
+    EXPECT_LT(KnobX(), 0);
+    EXPECT_TRUE(Hears("SFX_Tug_Rope_Stress"));
+    EXPECT_FALSE(Hears("SFX_Tug_Rope_Progress"));
+
+    ASSERT_TRUE(game->WaitFor([] { return Tug().IsGameOver(); }, 2));
+    EXPECT_FALSE(Hears("SFX_Tug_Die"));
+    game->Wait(2);
+    EXPECT_FALSE(Hears("SFX_Tug_Rope_Stress"));
+    EXPECT_EQ(CountIn(Tug().EnemyGroup(), DANCE), 5);
+    EXPECT_FALSE(Part("drawn rope")->IsActive());
+    EXPECT_LT(Part("physical rope")->Child(0).Position().y, 1);
+
+    Revive();
+    EXPECT_EQ(CountPulling(team), 3);
+    EXPECT_EQ(CountPulling(Tug().EnemyGroup()), 5);
+    EXPECT_TRUE(Tug().Player()->IsAlive);
+    EXPECT_FALSE(front->GetEntity().IsActive());
+    EXPECT_FALSE(Part("physical rope"));
+    EXPECT_NEAR(KnobX(), 0, 2);
+    EXPECT_TRUE(Hears("SFX_Tug_Rope_Progress"));
+}
+
+TEST_F(TugOfWarTest, AheadAtTimeUpWinsAndTheEnemyIsShot) {
+    HoldUntilTimeUp(0.3f);
+    EXPECT_EQ(game->RoundState(), Round::Won);
+    EXPECT_EQ(CountIn(Tug().EnemyGroup(), DIE), 5);
+    EXPECT_EQ(CountIn(Tug().PlayerGroup(), DANCE), 5);
+}
+
+TEST_F(TugOfWarTest, LevelAtTimeUpFailsAndAReviveBringsBackAllWhoWereShot) {
+    HoldUntilTimeUp(0);
+    EXPECT_EQ(game->RoundState(), Round::Lost);
+    EXPECT_EQ(CountIn(Tug().PlayerGroup(), DIE), 5);
+
+    Revive();
+    EXPECT_EQ(CountPulling(Tug().PlayerGroup()), 5);
+    EXPECT_TRUE(Playtest::ShowsText("00:30"));
+    game->Play(Goal::Win);
+}
+
+TEST_F(TugOfWarTest, TheMarkerOnALineDecidesTheRound) {
+    game->Tap("pull");
+    Entity& marker = *Part("rope marker");
+    const Vec3 middle = marker.LocalPosition();
+    marker.SetLocalPosition(middle + kForward * 6.0f);
+    game->Wait(0.1);
+    EXPECT_EQ(game->RoundState(), Round::Lost);
+
+    marker.SetLocalPosition(middle);
+    Revive();
+    marker.SetLocalPosition(middle - kForward * 6.0f);
+    game->Wait(0.1);
+    EXPECT_EQ(game->RoundState(), Round::Won);
+}
+
+TEST_F(TugOfWarTest, NoNumberOfDrinksCarriesTheEnemyAcrossThePit) {
+    for (int i = 0; i < 30; ++i) {
+        game->Tap("energy_drink");
+    }
+    game->Tap("pull");
+    game->Wait(1);
+    EXPECT_EQ(game->RoundState(), Round::Won);
+    EXPECT_TRUE(Tug().EnemyGroup().Members().empty());
+}
+
+}

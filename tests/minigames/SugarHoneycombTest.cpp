@@ -1,5 +1,6 @@
 #include "content/games/sugar_honeycomb/Fracture.h"
 #include "content/games/sugar_honeycomb/ShapeTable.h"
+#include "engine/animation/Animator.h"
 #include "engine/storage/SaveStore.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/sugar_honeycomb/ForceBar.h"
@@ -118,6 +119,25 @@ TEST_F(SugarHoneycombTest, ATimeOutInTracingRevivesWithAFreshCandyAndAFullClock)
     Revive();
     EXPECT_FALSE(first);
     EXPECT_EQ(Needle(), Candy().OutlinePoints().front());
+    game->Play(Goal::Win);
+}
+
+TEST_F(SugarHoneycombTest, ThePauseBetweenTheStepsTakesNoTouchAndATimeOutInItKeepsTheTracing) {
+    OpenPicker();
+    Pick(1);
+    const Animator& scratching = Candy().GetEntity().FindInChildren<NeedleController>()->NeedleAnim();
+    game->Down(kOnTheCandy);
+    ASSERT_TRUE(game->WaitFor([&] { return !scratching.IsEnabled(); }, 30));
+    game->Up();
+    game->Down(kOnTheCandy);
+    EXPECT_EQ(scratching.Speed(), 0);
+    game->Up();
+
+    Controller().GameLose(MiniGame::LoseReason::TimeOut);
+    game->Wait(2.2);
+    EXPECT_FALSE(IsShown("breaking", Controller().GetEntity()));
+    Revive();
+    EXPECT_TRUE(Shows("break"));
     game->Play(Goal::Win);
 }
 

@@ -30,8 +30,8 @@ Spoke CutSpoke(const Line& outline, float angle) {
     Spoke spoke;
     float reach = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i];
-        const Vec2 to = outline[(i + 1) % outline.size()];
+        const Vec2& from = outline[i];
+        const Vec2& to = outline[(i + 1) % outline.size()];
         if (Cross(ray, from) <= 0 && Cross(ray, to) > 0) {
             if (const float distance = Cross(from, to) / Cross(ray, to - from); distance > reach) {
                 reach = distance;

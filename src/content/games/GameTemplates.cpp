@@ -1,6 +1,7 @@
 #include "content/games/GameTemplates.h"
 
 #include "content/games/balance/Game.h"
+#include "content/games/breaking_ice/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
 #include "content/games/sugar_honeycomb/Game.h"
@@ -11,8 +12,11 @@
 Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
     using namespace MiniGame;
     static const std::map<std::string_view, Template<MiniGameController>> kTemplates{
-        {"balance", Balance::BuildGame},     {"green_light_red_light", GreenLightRedLight::BuildGame},
-        {"hopscotch", Hopscotch::BuildGame}, {"sugar_honeycomb", SugarHoneycomb::BuildGame},
+        {"balance", Balance::BuildGame},
+        {"green_light_red_light", GreenLightRedLight::BuildGame},
+        {"breaking_ice", BreakingIce::BuildGame},
+        {"hopscotch", Hopscotch::BuildGame},
+        {"sugar_honeycomb", SugarHoneycomb::BuildGame},
         {"tug_of_war", TugOfWar::BuildGame},
     };
     const auto found = kTemplates.find(name);

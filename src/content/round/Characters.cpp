@@ -103,12 +103,12 @@ Entity& AddMarker(Entity& marks) {
     return marker;
 }
 
-Character AddCharacter(Entity& parent, std::string name, std::string_view tag, const Pose& pose) {
+Character AddCharacter(Entity& parent, std::string name, std::string_view tag, const Pose& pose, float mass = 1) {
     constexpr Vec3 kMiddle{0, kCharacterHeight / 2, 0};
     Entity& entity = parent.AddChild(std::move(name), pose);
     entity.SetTag(tag);
     entity.SetLayer(LayerMaskHelper::CHARACTER);
-    entity.Add<Rigidbody>({.frozenRotation = kAllAxes});
+    entity.Add<Rigidbody>({.mass = mass, .frozenRotation = kAllAxes});
     entity.Add<CapsuleCollider>({.radius = kCharacterRadius, .height = kCharacterHeight, .center = kMiddle});
     entity.Add<FeathersOnFall>(Effects::AddFeatherPuff(entity.AddChild("chest", {.position = kMiddle})));
     return {entity, Effects::AddRunDust(entity)};
@@ -116,8 +116,8 @@ Character AddCharacter(Entity& parent, std::string name, std::string_view tag, c
 
 }
 
-Character AddHuman(Entity& parent, const Pose& pose) {
-    const Character human = AddCharacter(parent, "human", TagHelper::PLAYER, pose);
+Character AddHuman(Entity& parent, const Pose& pose, float mass) {
+    const Character human = AddCharacter(parent, "human", TagHelper::PLAYER, pose, mass);
     Entity& overhead = human.entity.AddChild("overhead", {.position = {0, kCharacterHeight, 0}});
     Entity& marks = human.entity.AddChild("marks");
     AddRing(marks);

@@ -17,7 +17,8 @@ struct Character {
 };
 
 /// The human also has a marker above it and a ring under it, and gets confetti for a win.
-Character AddHuman(Entity& parent, const Pose& pose);
+/// A bot's mass is 1; a heavier human is harder to shove, and jumps less high.
+Character AddHuman(Entity& parent, const Pose& pose, float mass = 1);
 Character AddBot(Entity& parent, const Pose& pose);
 
 }

@@ -49,8 +49,10 @@ void AddMeadow(Stage& stage, const Meadow& meadow) {
     if (const auto& hole = meadow.hole) {
         AddRect(mesh, {all.min, {all.max.x, hole->min.y}}, height, meadow.color);
         AddRect(mesh, {{all.min.x, hole->max.y}, all.max}, height, meadow.color);
-        AddRect(mesh, {{all.min.x, hole->min.y}, {hole->min.x, hole->max.y}}, height, meadow.color);
-        AddRect(mesh, {{hole->max.x, hole->min.y}, {all.max.x, hole->max.y}}, height, meadow.color);
+        // The sides reach over the other two, or a crack would show where they meet.
+        const float from = hole->min.y - 1, to = hole->max.y + 1;
+        AddRect(mesh, {{all.min.x, from}, {hole->min.x, to}}, height, meadow.color);
+        AddRect(mesh, {{hole->max.x, from}, {all.max.x, to}}, height, meadow.color);
         stage.KeepClear(*hole);
     } else {
         AddRect(mesh, all, height, meadow.color);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr PlayableGame kGames[]{
     {MiniGameMode::GREEN_LIGHT_RED_LIGHT, MakeGreenLightAutopilot},
+    {MiniGameMode::BREAKING_ICE, MakeBreakingIceAutopilot},
     {MiniGameMode::HOPSCOTCH, MakeBridgeAutopilot},
     {MiniGameMode::TUG_OF_WAR, MakeTugOfWarAutopilot},
     {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},

@@ -1,0 +1,154 @@
+#include "foundation/sound/SoundManager.h"
+#include "minigame/round/GamePlayManager.h"
+#include "minigames/breaking_ice/BotBehavior.h"
+#include "minigames/breaking_ice/BreakingIceController.h"
+#include "minigames/breaking_ice/EventManager.h"
+#include "minigames/breaking_ice/IceCube.h"
+#include "minigames/breaking_ice/MapController.h"
+#include "minigames/breaking_ice/Water.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace MiniGame::BreakingIce;
+
+class BreakingIceTest : public GameTest {
+protected:
+    void Start() {
+        Open(MiniGameMode::BREAKING_ICE);
+        game->Tap("joystick");
+    }
+
+    static BreakingIceController& Ice() { return *MiniGame::RunningGame<BreakingIceController>(); }
+    static MapController& Map() { return Ice().MapController(); }
+    static Entity& Human() { return Ice().Player()->GetEntity(); }
+    static Entity& Base() { return *Map().GetEntity().FindChild("base"); }
+
+    static int CubesTagged(std::string_view tag) {
+        return static_cast<int>(
+            std::ranges::count_if(Map().AllIceCube(), [&](const auto& cube) { return cube->GetEntity().HasTag(tag); }));
+    }
+
+    static Entity& Cube(std::string_view tag) {
+        return (*std::ranges::find_if(Map().AllIceCube(),
+                                      [&](const auto& cube) { return cube->GetEntity().HasTag(tag); }))
+            ->GetEntity();
+    }
+
+    void AwaitCycle() {
+        ASSERT_TRUE(game->WaitFor([] { return Map().InAction(); }, 3));
+    }
+
+    void AwaitDrop() {
+        ASSERT_TRUE(game->WaitFor([] { return !Base().IsActive(); }, 5));
+    }
+
+    Lifetime watching;
+};
+
+TEST_F(BreakingIceTest, CyclesGrowUpToTheLimitAndTheSurvivorsDance) {
+    Start();
+    const double start = Time::Game();
+    std::vector<int> counts;
+    double wholeSince = start;
+    EventManager::OnMapStartChange.Subscribe(watching, [&] {
+        counts.push_back(CubesTagged(TagHelper::WARNING));
+        EXPECT_NEAR(Time::Game() - wholeSince, 2, 0.1);
+    });
+    EventManager::OnMapReverted.Subscribe(watching, [&] { wholeSince = Time::Game(); });
+    game->Play(Goal::Win);
+
+    EXPECT_NEAR(Time::Game() - start, 60, 0.2);
+    ASSERT_EQ(counts.size(), 9U);
+    EXPECT_EQ(counts.front(), 10);
+    EXPECT_EQ(counts.back(), 70);
+    for (std::size_t i = 1; i < counts.size(); ++i) {
+        EXPECT_GE(counts[i], std::min(counts[i - 1] + 9, 70));
+        EXPECT_LE(counts[i], std::min(counts[i - 1] + 12, 70));
+    }
+
+    game->Wait(2);
+    int dancers = 0;
+    for (const auto& bot : Ice().GetEntity().FindAllInChildren<BotBehavior>()) {
+        EXPECT_EQ(bot->State() == BotState::DANCE, bot->IsAlive);
+        EXPECT_EQ(bot->GetEntity().Position().y > -1, bot->IsAlive);
+        dancers += bot->IsAlive ? 1 : 0;
+    }
+    EXPECT_GT(dancers, 0);
+}
+
+TEST_F(BreakingIceTest, StandingStillLoses) {
+    Start();
+    EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Lost; }, 60));
+}
+
+TEST_F(BreakingIceTest, ADroppedCubeTakesItsChickenAlongAndComesBackWithoutIt) {
+    Start();
+    AwaitCycle();
+    const Entity& cube = Cube(TagHelper::WARNING);
+    const Vec3 place = cube.Position();
+    game->Wait(1.9);
+    Human().SetPosition(place);
+    AwaitDrop();
+    game->Wait(0.1);
+    EXPECT_EQ(game->RoundState(), Round::Lost);
+
+    ASSERT_TRUE(game->WaitFor([&] { return cube.HasTag(TagHelper::WALKABLE); }, 3));
+    EXPECT_LT(Distance(cube.Position(), place), 0.11f);
+    EXPECT_LT(Angle(cube.Up(), kUp), 0.1f);
+    EXPECT_LT(Human().Position().y, -15);
+}
+
+TEST_F(BreakingIceTest, BotsFindOnlyTheStillCubesNearThem) {
+    Start();
+    AwaitCycle();
+    const BotBehavior& bot = *Ice().GetEntity().FindInChildren<BotBehavior>();
+    EXPECT_EQ(std::ssize(bot.GetSafesLocation(24)), CubesTagged(TagHelper::WALKABLE));
+    const std::vector<Vec3> near = bot.GetSafesLocation(1.5f);
+    EXPECT_FALSE(near.empty());
+    for (const Vec3& place : near) {
+        EXPECT_LT(Distance(place, bot.GetEntity().Position()), 2.5f);
+    }
+}
+
+TEST_F(BreakingIceTest, AReviveInMidCycleMendsTheFloorAndKeepsTheGrownCount) {
+    Start();
+    const Vec3 spawn = Human().Position();
+    AwaitCycle();
+    game->Wait(1.2);
+    Human().SetPosition({6.5f, 0, 0}); // Off the edge.
+    AwaitDrop();
+    game->Wait(0.7);
+    ASSERT_EQ(game->RoundState(), Round::Lost);
+
+    Ice().RevivePlayer();
+    EXPECT_TRUE(Base().IsActive());
+    EXPECT_EQ(CubesTagged(TagHelper::WARNING), 0);
+    const double revived = Time::Game();
+    ASSERT_TRUE(game->WaitFor([] { return Map().InAction(); }, 7));
+    EXPECT_NEAR(Time::Game() - revived, 2, 0.1);
+    EXPECT_GE(CubesTagged(TagHelper::WARNING), 19);
+    EXPECT_EQ(game->RoundState(), Round::Running);
+    EXPECT_LT(Distance(Human().Position(), spawn), 1);
+}
+
+TEST_F(BreakingIceTest, ADropSoundsOneSplashAndItsSplashesAreUsedAgain) {
+    Start();
+    int sounds = 0;
+    SoundManager::PlayAudio.Subscribe(
+        watching, [&](SoundType type) { sounds += type == SoundType::SFX_Ice_Water_Splash ? 1 : 0; });
+    Water& water = *Ice().GetEntity().FindInChildren<Water>();
+    const auto children = [&] { return water.GetEntity().Children().size(); };
+    const std::size_t before = children();
+    AwaitDrop();
+    game->Wait(0.4);
+    EXPECT_EQ(sounds, 1);
+    const std::size_t after = children();
+    EXPECT_GE(after, before + 10);
+
+    game->Wait(1.2);
+    water.SplashWater({});
+    EXPECT_EQ(children(), after);
+}
+
+}

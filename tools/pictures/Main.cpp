@@ -1,4 +1,5 @@
 #include "tools/pictures/SkinPictures.h"
+#include "tools/pictures/WeaponPictures.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"skins", "the preview and death pictures that belong in assets/pictures/skins", WriteSkinPictures},
+    {"weapons", "the pictures that belong in assets/pictures/weapons", WriteWeaponPictures},
     {"sheets", "contact sheets of all skins and clips, to judge them by", WriteCharacterSheets},
 };
 

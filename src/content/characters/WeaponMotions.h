@@ -16,12 +16,12 @@ struct GunStyle {
     bool bothWings;
 };
 
-/// By weapon index: a pistol, a rapid-fire gun, a long rifle and a scatter gun.
+/// By weapon index: a pistol, a hand cannon, a blunderbuss and a rapid-fire scatter gun.
 inline constexpr std::array<GunStyle, 4> kGunStyles{{
     {{0, 0.12f, 0.5f}, 0.34f, 0.5f, false},
-    {{0, 0.12f, 0.65f}, 0.18f, 0.25f, true},
-    {{0, 0.12f, 0.9f}, 0.45f, 0.8f, true},
-    {{0, 0.12f, 0.7f}, 0.55f, 1.3f, true},
+    {{0, 0.12f, 0.65f}, 0.45f, 0.9f, false},
+    {{0, 0.12f, 0.75f}, 0.55f, 1.3f, true},
+    {{0, 0.12f, 0.7f}, 0.2f, 0.3f, true},
 }};
 
 /// How a thing is thrown.

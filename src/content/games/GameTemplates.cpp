@@ -4,6 +4,7 @@
 #include "content/games/breaking_ice/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
+#include "content/games/shooting_and_knife/Game.h"
 #include "content/games/sugar_honeycomb/Game.h"
 #include "content/games/tug_of_war/Game.h"
 
@@ -18,6 +19,10 @@ Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
         {"hopscotch", Hopscotch::BuildGame},
         {"sugar_honeycomb", SugarHoneycomb::BuildGame},
         {"tug_of_war", TugOfWar::BuildGame},
+        {"barnyard_blasters", ShootingAndKnife::BuildBarnyardBlasters},
+        {"kitchen_knives", ShootingAndKnife::BuildKitchenKnives},
+        {"beast_blasters", ShootingAndKnife::BuildBeastBlasters},
+        {"beast_knives", ShootingAndKnife::BuildBeastKnives},
     };
     const auto found = kTemplates.find(name);
     return found != kTemplates.end() ? found->second : nullptr;

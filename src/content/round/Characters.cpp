@@ -16,6 +16,7 @@
 namespace RoundKit {
 namespace {
 
+constexpr Vec3 kMiddle{0, kCharacterHeight / 2, 0};
 constexpr float kMarkerHeight = 2;
 constexpr float kMarkerBob = 0.18f;
 /// The marker's width as a share of the screen's, however far away the camera is.
@@ -92,42 +93,53 @@ void AddRing(Entity& marks) {
     }).SetLoops(Tween::kForever);
 }
 
-Entity& AddMarker(Entity& marks) {
-    Entity& marker = marks.AddChild("marker", {.position = {0, kMarkerHeight, 0}});
+Entity& AddMarker(Entity& marks, const MarkerLook& look) {
+    const float height = kMarkerHeight + look.lift;
+    Entity& marker = marks.AddChild("marker", {.position = {0, height, 0}});
     // The picture's lower half is empty: its tip is its centre, so it stays off the head even when seen from above.
-    marker.Add<SpriteRenderer>(
-        {.sprite = Sprite::Load("sprites/you.svg"), .size = {1, 1.75f}, .billboard = true, .order = kMarkerOrder});
-    Tween::LocalMoveY(marker, kMarkerHeight + kMarkerBob, 0.5f)
+    marker.Add<SpriteRenderer>({.sprite = Sprite::Load("sprites/you.svg"),
+                                .size = Vec2{1, 1.75f} * look.scale,
+                                .billboard = true,
+                                .order = kMarkerOrder});
+    Tween::LocalMoveY(marker, height + kMarkerBob, 0.5f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
     return marker;
 }
 
 Character AddCharacter(Entity& parent, std::string name, std::string_view tag, const Pose& pose, float mass = 1) {
-    constexpr Vec3 kMiddle{0, kCharacterHeight / 2, 0};
     Entity& entity = parent.AddChild(std::move(name), pose);
     entity.SetTag(tag);
     entity.SetLayer(LayerMaskHelper::CHARACTER);
     entity.Add<Rigidbody>({.mass = mass, .frozenRotation = kAllAxes});
     entity.Add<CapsuleCollider>({.radius = kCharacterRadius, .height = kCharacterHeight, .center = kMiddle});
-    entity.Add<FeathersOnFall>(Effects::AddFeatherPuff(entity.AddChild("chest", {.position = kMiddle})));
     return {entity, Effects::AddRunDust(entity)};
 }
 
+Character Feathered(const Character& character) {
+    Entity& chest = character.entity.AddChild("chest", {.position = kMiddle});
+    character.entity.Add<FeathersOnFall>(Effects::AddFeatherPuff(chest));
+    return character;
 }
 
-Character AddHuman(Entity& parent, const Pose& pose, float mass) {
-    const Character human = AddCharacter(parent, "human", TagHelper::PLAYER, pose, mass);
+}
+
+Character AddHuman(Entity& parent, const Pose& pose, float mass, const MarkerLook& marker) {
+    const Character human = Feathered(AddCharacter(parent, "human", TagHelper::PLAYER, pose, mass));
     Entity& overhead = human.entity.AddChild("overhead", {.position = {0, kCharacterHeight, 0}});
     Entity& marks = human.entity.AddChild("marks");
     AddRing(marks);
     human.entity.Add<Spotlight>(
-        {.marks = marks, .marker = AddMarker(marks), .confetti = Effects::AddConfetti(overhead)});
+        {.marks = marks, .marker = AddMarker(marks, marker), .confetti = Effects::AddConfetti(overhead)});
     return human;
 }
 
 Character AddBot(Entity& parent, const Pose& pose) {
-    return AddCharacter(parent, "bot", TagHelper::OTHER_PLAYER, pose);
+    return Feathered(AddCharacter(parent, "bot", TagHelper::OTHER_PLAYER, pose));
+}
+
+Character AddBeast(Entity& parent, const Pose& pose) {
+    return AddCharacter(parent, "beast", TagHelper::OTHER_PLAYER, pose);
 }
 
 }

@@ -16,9 +16,17 @@ struct Character {
     ParticleEmitter& dust;
 };
 
+struct MarkerLook {
+    /// Raises it, to make room for something else over the human's head.
+    float lift = 0;
+    float scale = 1;
+};
+
 /// The human also has a marker above it and a ring under it, and gets confetti for a win.
 /// A bot's mass is 1; a heavier human is harder to shove, and jumps less high.
-Character AddHuman(Entity& parent, const Pose& pose, float mass = 1);
+Character AddHuman(Entity& parent, const Pose& pose, float mass = 1, const MarkerLook& marker = {});
 Character AddBot(Entity& parent, const Pose& pose);
+/// A bot that is no chicken, and so has no feathers to lose.
+Character AddBeast(Entity& parent, const Pose& pose);
 
 }

@@ -47,6 +47,10 @@ void BotController::Die() {
     Eliminate();
     _botMoveController->DisableNav();
     DisablePhysic();
+    // The human hides the ring of a fallen target too, but only while the fight goes on.
+    if (const auto* ring = GetEntity().FindInChildren<CircleTarget>()) {
+        ring->Active(false);
+    }
 }
 
 }

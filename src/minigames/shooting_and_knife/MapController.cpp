@@ -1,6 +1,5 @@
 #include "minigames/shooting_and_knife/MapController.h"
 
-
 namespace MiniGame::ShootingAndKnife {
 
 std::vector<Ref<PlayerBase>> MapController::Bot() const {

@@ -1,6 +1,5 @@
 #include "minigames/shooting_and_knife/PanelInfo.h"
 
-
 namespace MiniGame::ShootingAndKnife {
 
 namespace {

@@ -11,7 +11,8 @@ namespace MiniGame::ShootingAndKnife {
 
 Player::Player(Setup setup)
     : Fighter(std::move(setup.fighter), BotMode::Range, {}), _damageGun(std::move(setup.damageGun)),
-      _speedBulletGun(std::move(setup.speedBulletGun)), _playerMove(setup.playerMove), _playerAction(setup.playerAction) {}
+      _speedBulletGun(std::move(setup.speedBulletGun)), _playerMove(setup.playerMove),
+      _playerAction(setup.playerAction) {}
 
 PlayerActionController& Player::PlayerAction() const {
     return *_playerAction;

@@ -12,6 +12,10 @@ constexpr PlayableGame kGames[]{
     {MiniGameMode::TUG_OF_WAR, MakeTugOfWarAutopilot},
     {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},
     {MiniGameMode::Balance, MakeBalanceAutopilot},
+    {MiniGameMode::SHOOTING, MakeArenaAutopilot},
+    {MiniGameMode::KNIFE, MakeArenaAutopilot},
+    {MiniGameMode::SHOOTINGBRAINROT, MakeArenaAutopilot},
+    {MiniGameMode::KNIFEBRAINROT, MakeArenaAutopilot},
 };
 
 }

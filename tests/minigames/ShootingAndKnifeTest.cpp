@@ -1,0 +1,229 @@
+#include "content/games/shooting_and_knife/Projectiles.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Ui.h"
+#include "minigame/round/GamePlayManager.h"
+#include "minigames/shooting_and_knife/BotActionController.h"
+#include "minigames/shooting_and_knife/BotController.h"
+#include "minigames/shooting_and_knife/BotMoveController.h"
+#include "minigames/shooting_and_knife/BulletController.h"
+#include "minigames/shooting_and_knife/Player.h"
+#include "minigames/shooting_and_knife/PlayerActionController.h"
+#include "minigames/shooting_and_knife/ShootingController.h"
+#include "tests/support/GameTest.h"
+
+namespace MiniGame::ShootingAndKnife {
+namespace {
+
+using enum MiniGameMode;
+
+class ShootingAndKnifeTest : public GameTest {
+protected:
+    static constexpr float kFatal = 1000;
+    static constexpr std::size_t kLast = 5;
+
+    static ShootingController& Arena() { return *RunningGame<ShootingController>(); }
+    static Player& Human() { return *Arena().Player().As<Player>(); }
+    static BotController& Enemy(std::size_t i) { return *Arena().PlayersAlive().at(i).As<BotController>(); }
+
+    /// Starts a fight in which the enemies stand out of range and nobody attacks unasked.
+    void OpenTruce(MiniGameMode mode = SHOOTING) {
+        Open(mode);
+        game->Wait(0.1);
+        Human().PlayerAction().SetEnabled(false);
+        for (std::size_t i = 0; i <= kLast; ++i) {
+            Enemy(i).BotActionController().SetEnabled(false);
+            Enemy(i).GetEntity().Get<BotMoveController>().SetEnabled(false);
+            Enemy(i).GetEntity().Get<NavAgent>().SetEnabled(false);
+        }
+        Press("weapon_0");
+    }
+
+    static void Put(std::size_t enemy, Vec3 fromHuman) {
+        Enemy(enemy).GetEntity().SetPosition(Human().Position() + fromHuman);
+    }
+
+    static void Fire(Side side, Vec3 direction, float damage, float speed = 1, Vec3 fromHuman = {}) {
+        auto& bullet = dynamic_cast<BulletController&>(Arena().PoolerController().Spawn(Pellet(side)));
+        bullet.GetEntity().SetPosition(Human().Position() + kUp + fromHuman);
+        bullet.InitInfo(direction, Arena(), side == Side::Human, damage, speed);
+    }
+
+    static std::vector<Ref<BulletController>> InFlight() {
+        auto bullets = Arena().GetEntity().FindAllInChildren<BulletController>();
+        std::erase_if(bullets, [](const auto& bullet) { return !bullet->IsInFlight(); });
+        return bullets;
+    }
+
+    static bool IsRinged(std::size_t enemy) { return Enemy(enemy).GetEntity().Get<CircleTarget>().IsShown(); }
+
+    void PushStick(Vec2 pixels) {
+        const Vec2 centre = Ui::FindReceiver("joystick")->screenRect.Center();
+        game->Down(Vec2{centre.x, Screen::Size().y - centre.y} + pixels);
+    }
+};
+
+TEST_F(ShootingAndKnifeTest, PaidWeaponTakesAWholeVideo) {
+    Open(KNIFE);
+    Press("weapon_2");
+    game->Until("ad_abort");
+    game->Tap("ad_abort");
+    game->Wait(3);
+    EXPECT_EQ(game->RoundState(), Round::Waiting);
+
+    WatchVideo("weapon_2");
+    EXPECT_EQ(game->RoundState(), Round::Running);
+    EXPECT_EQ(Human().HeldWeapon().indexGun, 2);
+    EXPECT_TRUE(Human().GetEntity().FindChild("rolling_pin")->IsActive());
+    EXPECT_TRUE(Playtest::ShowsText("6/6"));
+}
+
+TEST_F(ShootingAndKnifeTest, MissingVideoLeavesTheChoiceOpen) {
+    WriteDataFile("platform.json", R"({"ad_fill": false})");
+    Open(SHOOTING);
+    Press("weapon_1");
+    game->Wait(1);
+    EXPECT_EQ(game->RoundState(), Round::Waiting);
+    Press("weapon_0");
+    EXPECT_EQ(game->RoundState(), Round::Running);
+}
+
+TEST_F(ShootingAndKnifeTest, DeathTakesMoreThanAllHealthAndAReviveKeepsTheScore) {
+    OpenTruce();
+    Enemy(0).TakeDamage(kFatal);
+    Human().TakeDamage(Human().Health());
+    EXPECT_EQ(game->RoundState(), Round::Running);
+    Human().TakeDamage(1);
+    EXPECT_EQ(game->RoundState(), Round::Lost);
+
+    Revive();
+    EXPECT_EQ(Human().DamageTaken(), 0);
+    EXPECT_TRUE(Playtest::ShowsText("5/6"));
+    for (std::size_t i = 1; i <= kLast; ++i) {
+        EXPECT_EQ(game->RoundState(), Round::Running);
+        Enemy(i).TakeDamage(kFatal);
+    }
+    EXPECT_EQ(game->RoundState(), Round::Won);
+    Human().TakeDamage(kFatal);
+    EXPECT_TRUE(Human().IsAlive);
+}
+
+TEST_F(ShootingAndKnifeTest, ReviveWinsWhenTheLastEnemyFellAfterTheHuman) {
+    OpenTruce();
+    for (std::size_t i = 0; i < kLast; ++i) {
+        Enemy(i).TakeDamage(kFatal);
+    }
+    Put(kLast, kForward * 3.0f);
+    Fire(Side::Human, kForward, kFatal);
+    Human().TakeDamage(kFatal);
+    game->Wait(1);
+    ASSERT_FALSE(Enemy(kLast).IsAlive);
+    EXPECT_EQ(game->RoundState(), Round::Lost);
+
+    Revive();
+    EXPECT_EQ(game->RoundState(), Round::Won);
+    Reach("continue");
+}
+
+TEST_F(ShootingAndKnifeTest, ProjectileHitsOnlyTheOtherSideAndOnlyOnce) {
+    OpenTruce();
+    Put(0, {-0.2f, 0, 3});
+    Put(1, {0.2f, 0, 3});
+    Fire(Side::Human, kForward, 5, 6);
+    game->Wait(0.2);
+    EXPECT_EQ(Enemy(0).DamageTaken() + Enemy(1).DamageTaken(), 5);
+    EXPECT_NE(Enemy(0).IsFollowPlayer(), Enemy(1).IsFollowPlayer());
+
+    Fire(Side::Enemy, -kForward, 7, 6, kForward * 4.0f);
+    game->Wait(0.2);
+    EXPECT_EQ(Enemy(0).DamageTaken() + Enemy(1).DamageTaken(), 5);
+    EXPECT_EQ(Human().DamageTaken(), 7);
+}
+
+TEST_F(ShootingAndKnifeTest, NoProjectileLeavesTheArenaAndASecondVolleyCreatesNothing) {
+    OpenTruce();
+    const auto volley = [this] {
+        RandomStream aim;
+        for (int i = 0; i < 60; ++i) {
+            Fire(Side::Human, aim.OnUnitSphere() * Vec3{1, 0.4f, 1}, 0, 5);
+        }
+        game->Wait(2);
+        return Arena().GetEntity().Subtree().size();
+    };
+    const std::size_t entities = volley();
+    EXPECT_TRUE(InFlight().empty());
+    EXPECT_EQ(volley(), entities);
+}
+
+TEST_F(ShootingAndKnifeTest, HumanAttacksTheNearestEnemyOnlyWhileStanding) {
+    OpenTruce();
+    Put(0, {0, 0, 4});
+    Put(1, {0, 0, 2.5f});
+    PushStick({0, 60});
+    Human().PlayerAction().SetEnabled(true);
+    game->Wait(1.2);
+    Put(0, {0, 0, 5});
+    EXPECT_TRUE(InFlight().empty());
+    EXPECT_EQ(Enemy(1).DamageTaken(), 0);
+
+    Put(1, {2, 0, 0});
+    Put(2, {-3, 0, 0});
+    game->Up();
+    game->Wait(0.4);
+    EXPECT_EQ(Enemy(1).DamageTaken(), Human().HeldWeapon().damage);
+    EXPECT_TRUE(IsRinged(1));
+
+    Enemy(1).TakeDamage(kFatal);
+    game->Frame();
+    EXPECT_FALSE(IsRinged(1));
+    EXPECT_TRUE(IsRinged(2));
+}
+
+TEST_F(ShootingAndKnifeTest, HumanMovesOnAfterTheBriefestStep) {
+    OpenTruce();
+    PushStick({0, -60});
+    game->Up();
+    const Vec3 from = Human().Position();
+    PushStick({0, -60});
+    game->Wait(0.5);
+    EXPECT_GT(Human().Position().z - from.z, 1.5f);
+}
+
+TEST_F(ShootingAndKnifeTest, ScatterGunFiresAFanOfSeven) {
+    OpenTruce();
+    Put(kLast, kForward * 4.5f);
+    Enemy(kLast).BotActionController().SetEnabled(true);
+    ASSERT_TRUE(game->WaitFor([] { return !InFlight().empty(); }, 4));
+    const auto fan = InFlight();
+    ASSERT_EQ(fan.size(), 7U);
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        EXPECT_NEAR(SignedAngle(Flat(fan[3]->Velocity()), Flat(fan[i]->Velocity()), kUp),
+                    static_cast<float>(i) * 50 / 6 - 25, 0.1f);
+    }
+    EXPECT_TRUE(Enemy(kLast).IsFollowPlayer());
+    EXPECT_TRUE(game->WaitFor([] { return Human().DamageTaken() > 0; }, 1.5));
+}
+
+TEST_F(ShootingAndKnifeTest, BlowLandsOnlyOnWhoStaysInRange) {
+    OpenTruce(KNIFEBRAINROT);
+    Enemy(0).BotActionController().SetEnabled(true);
+    for (const bool stays : {false, true}) {
+        Put(0, kForward * 1.2f);
+        ASSERT_TRUE(game->WaitFor([] { return Enemy(0).isAttack; }, 3));
+        Put(0, kForward * (stays ? 1.2f : 3.0f));
+        ASSERT_TRUE(game->WaitFor([] { return std::ranges::count(Playtest::Sounds(), "SFX_Melee") > 0; }, 1));
+        EXPECT_EQ(Human().DamageTaken(), stays ? Enemy(0).HeldWeapon().damage : 0);
+        ASSERT_TRUE(game->WaitFor([] { return !Enemy(0).isAttack; }, 1));
+        game->Wait(0.3);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, StandingStillLoses) {
+    for (const MiniGameMode mode : {SHOOTING, KNIFE, SHOOTINGBRAINROT, KNIFEBRAINROT}) {
+        Open(mode);
+        Press("weapon_0");
+        EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Lost; }, 180)) << ToString(mode);
+    }
+}
+
+}
+}

@@ -20,7 +20,9 @@ constexpr Color kGreenLight = Color::Hex(0x1FD655), kRedLight = Color::Hex(0xFF2
 
 constexpr float kDrumHeight = 1.2f;
 /// These three are measured from the top of the drum.
-constexpr Vec3 kBodyCenter{0, 3.1f, 0}, kNeck{0, 4.9f, -0.4f}, kKeyhole{0, 4, 1.9f};
+constexpr Vec3 kBodyCenter{0, 3.1f, 0}, kNeck{0, 4.9f, -0.4f}, kKeyhole{0, 3.2f, 2.7f};
+/// Upwards, so that the runners see its bows and not only its end.
+constexpr Vec3 kKeyTilt{52, 0, 0};
 constexpr Vec3 kBodyRadii{2.9f, 2.4f, 2.8f};
 /// From the neck.
 constexpr Vec3 kHeadCenter{0, 1.5f, 0};
@@ -42,12 +44,12 @@ MeshPtr BodyMesh() {
     mesh.Ellipsoid(kBodyRadii, Gradient(kTin.Shaded(0.85f), kTin), {kBodyCenter})
         .Ellipsoid({2, 1.75f, 1.5f}, Glow(kCream, 0.3f), {kBodyCenter + Vec3{0, -0.1f, -1.5f}})
         .Torus(1.75f, 0.32f, kRed, {kNeck + kUp * 0.2f})
-        .Cylinder(0.75f, 0.5f, kCream, {kKeyhole, {55, 0, 0}});
+        .Cylinder(0.75f, 0.5f, kCream, {kKeyhole, kKeyTilt});
     for (const float height : {-0.7f, 0.1f, 0.9f}) {
         mesh.Sphere(0.2f, kBrass, {kBodyCenter + Vec3{0, height, -2.95f + 0.32f * height * height}});
     }
     for (int feather = -2; feather <= 2; ++feather) {
-        mesh.At({kBodyCenter + Vec3{0, -1.3f, 2.2f}, {50, 0, 30.0f * feather}}, [&] {
+        mesh.At({kBodyCenter + Vec3{0, -1.5f, 1.9f}, {72, 0, 30.0f * feather}}, [&] {
             mesh.Detail(0.6f).Ellipsoid({0.42f, 1.1f, 0.2f}, feather % 2 == 0 ? kRed : kCream, {kUp * 0.9f});
         });
     }
@@ -82,7 +84,9 @@ MeshPtr HeadMesh() {
         mesh.Cone(0.62f, 1.2f, Glow(kOrange, 0.4f), {{0, -0.45f, -2.4f}, {-90, 0, 0}, {1.2f, 1, 0.8f}});
         for (const float lean : {-32.0f, 0.0f, 32.0f}) {
             mesh.At({kUp * 0.9f, {0, 0, lean}}, [&] {
-                mesh.Ellipsoid({0.55f, 0.9f, 0.6f}, Glow(kBrass, 0.3f), {kUp * (lean == 0 ? 1.7f : 1.5f)});
+                // The pale edge sets the comb off against the red light.
+                const Pose lobe{kUp * (lean == 0 ? 1.7f : 1.5f)};
+                mesh.Ellipsoid({0.5f, 0.85f, 0.6f}, kRed, lobe).Ellipsoid({0.68f, 1.03f, 0.15f}, Glow(kCream), lobe);
             });
         }
         mesh.Mirrored([&] {
@@ -112,8 +116,8 @@ MeshPtr GlareMesh() {
 /// Its shaft runs up from the origin.
 MeshPtr KeyMesh() {
     MeshBuilder mesh(0.8f);
-    mesh.Cylinder(0.28f, 2.4f, kBrass, {kUp * 1.2f}).Sphere(0.48f, kBrass, {kUp * 2.4f}).Mirrored([&] {
-        mesh.Torus(0.85f, 0.36f, Glow(Gradient(kOrange, kBrass), 0.4f), {{1.2f, 2.5f, 0}, kStanding});
+    mesh.Cylinder(0.26f, 1.5f, kBrass, {kUp * 0.75f}).Sphere(0.45f, kBrass, {kUp * 1.5f}).Mirrored([&] {
+        mesh.Torus(0.7f, 0.3f, Glow(kBrass, 0.5f), {{1.05f, 1.6f, 0}, kStanding});
     });
     return mesh.Build();
 }
@@ -169,7 +173,7 @@ void AddHen(Entity& doll) {
     Entity& hen = AddPart(doll, kHen, kBodyMesh, {kUp * kDrumHeight});
     AddPart(hen, kWings, kWingsMesh, {kBodyCenter});
     AddPart(AddPart(hen, kHead, kHeadMesh, {kNeck}), kGlare, kGlareMesh).SetActive(false);
-    AddPart(hen.AddChild("keyhole", {kKeyhole, {55, 0, 0}}), kKey, kKeyMesh);
+    AddPart(hen.AddChild("keyhole", {kKeyhole, kKeyTilt}), kKey, kKeyMesh);
 }
 
 void AddLights(Entity& doll) {
@@ -222,7 +226,7 @@ ClipPtr SingingClip() {
     Turn(clip, 0, 180);
     return clip.Rotation(kHead, Swing({0, 0, 12}, 1))
         .Rotation(kWings, Swing({0, 0, -10}, 1))
-        .Rotation(kKey, [](float seconds) { return kUp * (200 * seconds); })
+        .Rotation(kKey, [](float seconds) { return kUp * (180 * seconds - 24 * std::sin(seconds * kTau)); })
         .Build();
 }
 

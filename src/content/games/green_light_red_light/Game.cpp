@@ -17,19 +17,20 @@
 namespace MiniGame::GreenLightRedLight {
 namespace {
 
-constexpr float kHumanSpeed = 2.8f;
-/// Behind an aisle between the bots, so that nobody stands between it and the camera.
-constexpr Vec3 kHumanStart{0, 0, -7.2f};
+/// Little more than the bots' average, so that the pack thins out before the human is among it.
+constexpr float kHumanSpeed = 2.5f;
+/// Behind the bots, so that nobody stands between it and the camera.
+constexpr Vec3 kHumanStart{0, 0, -8.4f};
 /// What the camera orbits, and looks at: above the human, which keeps it under the doll and clear of the joystick.
 constexpr Vec3 kOrbitCenter{0, 2.3f, 0};
 constexpr RoundKit::View kView{.from = {0, 3.7f, -10.8f}, .fieldOfView = 65};
 constexpr RoundKit::View kPosterView{
     .from = {-1.5f, 2.2f, kFinishZ - 14}, .at = {0, 4.6f, kDollPlace.z}, .fieldOfView = 42};
 
-/// How many bots stand on either side of the aisle, from the start line back.
-constexpr std::array kBotsInRow{4, 4, 3};
-constexpr float kAisle = 1.8f;
-constexpr Vec2 kBotSpacing{1.5f, 1.8f};
+/// How many bots stand on either side, from the start line back and from the fence inwards.
+constexpr std::array kBotsInRow{4, 3, 3};
+constexpr float kOutermostBot = 5.9f;
+constexpr Vec2 kBotSpacing{1.55f, 2};
 
 constexpr std::array kCheckPointsZ{14.0f, 22.0f, 30.0f, 38.0f, kFinishZ + 2};
 /// Far enough from the fences for the widest trap.
@@ -55,7 +56,7 @@ std::vector<Ref<PlayerBase>> AddBots(Entity& root) {
         z -= kBotSpacing.y;
         for (int column = 0; column < count; ++column) {
             for (const float side : {-1.0f, 1.0f}) {
-                const Vec3 place{side * (kAisle + column * kBotSpacing.x), 0, z};
+                const Vec3 place{side * (kOutermostBot - column * kBotSpacing.x), 0, z};
                 const RoundKit::Character bot = RoundKit::AddBot(root, {.position = place});
                 bots.emplace_back(bot.entity.Add<BotBehavior>(bot.dust));
             }

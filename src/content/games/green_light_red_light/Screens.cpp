@@ -8,10 +8,11 @@
 namespace MiniGame::GreenLightRedLight {
 namespace {
 
-const Place kLightPlace = At::TopLeft(150, -320).Sized(250);
+const Place kLightPlace = At::TopLeft(175, -310).Sized(240);
+const Place kWarningPlace = At::TopLeft(175, -505).Sized(310, 104);
 const Place kShieldPlace = At::BottomRight(-150, 290).Sized(190);
 /// Over the empty lane, between the runners and the doll.
-const Place kMessagePlace = At::Anchor({0.5f, 0.62f});
+const Place kHintPlace = At::Anchor({0.5f, 0.62f});
 
 void AddShieldPanel(Entity& screen) {
     Entity& panel = RoundKit::AddControlPanel(screen, "shield panel");
@@ -22,7 +23,7 @@ void AddShieldPanel(Entity& screen) {
 
 Entity& AddTutorial(Entity& panel) {
     Entity& tutorial = Kit::AddGroup(panel, "tutorial");
-    Kit::AddHintLine(tutorial, kMessagePlace, "Run on green, freeze on red!");
+    Kit::AddHintLine(tutorial, kHintPlace, "Run on green, freeze on red!");
     Entity& controls = Kit::AddGroup(tutorial, "controls");
     controls.Add<AboveBanners>();
     Kit::AddHand(controls, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
@@ -31,11 +32,8 @@ Entity& AddTutorial(Entity& panel) {
 
 Entity& AddWarning(Entity& panel) {
     Entity& warning = Kit::AddGroup(panel, "warning");
-    Image& glow = Kit::AddDimmer(warning);
-    glow.SetSprite(Sprite::Load("sprites/green_light/alarm.svg"));
-    glow.SetColor(kWhite);
-    glow.SetBlocksTouches(false);
-    const Label& word = Kit::AddTag(warning, kMessagePlace.Sized(420, 120), "FREEZE!");
+    Kit::AddGroup(warning, "glow").Add<Image>({.sprite = Sprite::Load("sprites/green_light/alarm.svg")});
+    const Label& word = Kit::AddTag(warning, kWarningPlace, "FREEZE!");
     Kit::Pulse(*word.GetEntity().Parent(), 0.06f, 0.5f);
     warning.SetActive(false);
     return warning;

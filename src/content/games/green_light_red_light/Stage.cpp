@@ -18,7 +18,7 @@ using namespace Scenery::Colors;
 
 constexpr float kEdge = kLaneWidth / 2;
 /// Where the runners can go.
-constexpr Rect kLane{{-kEdge, -14}, {kEdge, kFinishZ + 4}};
+constexpr Rect kLane{{-kEdge, -16}, {kEdge, kFinishZ + 4}};
 /// Where the doll and her guards stand.
 constexpr Rect kYard{{-12, kFinishZ + 2}, {12, kDollPlace.z + 7}};
 /// The lane's paint lies between the sand and the shadows.
@@ -57,15 +57,16 @@ void AddLane(Stage& stage) {
     MeshBuilder& paint = stage.Shapes();
     AddPath(stage, {.area = {kLane.min - Vec2{0, 8}, kLane.max}, .height = -0.01f});
     AddPath(stage, {.area = kYard, .height = -0.012f});
-    paint.Checker({kLaneWidth, kFinishZ}, 7, 23, Color::Hex(0xF8DFAB), Palette::kSand, {{0, 0, kFinishZ / 2}})
+    paint.Checker(kLane.Size(), 7, 31, Color::Hex(0xF9E1B0), Palette::kSand, {OnGround(kLane.Center())})
         .Checker({kLaneWidth, 0.5f}, 14, 1, kWhite, kTeal, {kUp * kPaintHeight});
     for (int left = kMarkEvery; left < kFinishZ; left += kMarkEvery) {
-        PaintWords(paint, fmt::format("{}", left), kFinishZ - left, {3, 1}, kCream);
+        PaintWords(paint, fmt::format("{}", left), kFinishZ - left, {1.9f, 0.9f}, kCream);
         paint.Mirrored([&] {
             paint.Quad({kEdge - 1.6f, 0.2f}, Glow(kCream), {{kEdge / 2 + 0.8f, kPaintHeight, kFinishZ - left}});
         });
     }
-    PaintWords(paint, "FINISH", kFinishZ - 2.6f, {7, 1.2f}, kRed);
+    PaintWords(paint, "START", -10.4f, {4.6f, 0.75f}, kTeal);
+    PaintWords(paint, "FINISH", kFinishZ - 2.4f, {5.4f, 1}, kRed);
     AddFinishLine(stage, {.center = {0, 0, kFinishZ}, .width = kLaneWidth, .depth = 1.8f});
     stage.AddShadow({kDollPlace}, Vec2{3.6f});
 }
@@ -108,7 +109,7 @@ void AddBackdrop(Stage& stage) {
     AddFerrisWheel(stage, {.position = {-21, 0, kDollPlace.z + 18}, .yaw = -15});
     AddWindmill(stage, {.position = {20, 0, kDollPlace.z + 14}, .yaw = 15, .scale = 1.15f});
     AddHotAirBalloon(stage, {.position = {15, 19, kDollPlace.z + 40}}, kPurple);
-    AddCountryside(stage, {.field = {kLane.min, {kEdge, kYard.max.y}}, .density = 0.6f});
+    AddCountryside(stage, {.field = {kLane.min, {kEdge, kYard.max.y}}, .density = 0.4f});
 }
 
 }
@@ -118,7 +119,7 @@ void AddStage(Entity& root) {
     AddGround(root);
     AddWalls(root);
 
-    Stage stage(root);
+    Stage stage(root, {.coarseFrom = 26});
     AddLane(stage);
     AddFences(stage);
     AddMidway(stage);

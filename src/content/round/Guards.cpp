@@ -17,7 +17,7 @@ MiniGame::ChickenPolice& BuildGuard(Entity& guard) {
     Entity& cork = guard.AddChild("cork", {.position = model.muzzle->LocalPosition()});
     cork.Add<MeshRenderer>({.mesh = CorkMesh()});
     auto& tracer = cork.Add<TrailRenderer>(
-        {.seconds = 0.12f, .width = 0.3f, .color = kWhite, .endColor = Palette::kCoin.WithAlpha(0.5f)});
+        {.seconds = 0.2f, .width = 0.35f, .color = Palette::kCoin, .endColor = Palette::kDanger.WithAlpha(0.7f)});
     return guard.Add<MiniGame::ChickenPolice>({.anim = model.animator,
                                                .bullet = cork,
                                                .shootFX = Effects::AddMuzzleFlash(*model.muzzle),

@@ -40,7 +40,7 @@ constexpr const char *kHen = "hen", *kHead = "head", *kKey = "key", *kWings = "w
 constexpr const char *kWaiting = "waiting light", *kGreen = "green light", *kStop = "red light";
 
 MeshPtr BodyMesh() {
-    MeshBuilder mesh(0.9f);
+    MeshBuilder mesh(0.7f);
     mesh.Ellipsoid(kBodyRadii, Gradient(kTin.Shaded(0.85f), kTin), {kBodyCenter})
         .Ellipsoid({2, 1.75f, 1.5f}, Glow(kCream, 0.3f), {kBodyCenter + Vec3{0, -0.1f, -1.5f}})
         .Torus(1.75f, 0.32f, kRed, {kNeck + kUp * 0.2f})
@@ -50,10 +50,10 @@ MeshPtr BodyMesh() {
     }
     for (int feather = -2; feather <= 2; ++feather) {
         mesh.At({kBodyCenter + Vec3{0, -1.5f, 1.9f}, {72, 0, 30.0f * feather}}, [&] {
-            mesh.Detail(0.6f).Ellipsoid({0.42f, 1.1f, 0.2f}, feather % 2 == 0 ? kRed : kCream, {kUp * 0.9f});
+            mesh.Detail(0.45f).Ellipsoid({0.42f, 1.1f, 0.2f}, feather % 2 == 0 ? kRed : kCream, {kUp * 0.9f});
         });
     }
-    mesh.Detail(0.6f).Mirrored([&] {
+    mesh.Detail(0.45f).Mirrored([&] {
         mesh.Cylinder(0.25f, 1.2f, kStone, {{1.1f, 0.7f, 0}}).Dome({0.8f, 0.5f, 1.3f}, kOrange, {{1.15f, 0, -0.6f}});
     });
     return mesh.Build();
@@ -79,7 +79,7 @@ void AtEyes(MeshBuilder& mesh, const std::function<void()>& add) {
 
 MeshPtr HeadMesh() {
     MeshBuilder mesh;
-    mesh.Ellipsoid({2.25f, 2, 2.05f}, Glow(kCream, 0.3f), {kHeadCenter}).Detail(0.7f);
+    mesh.Ellipsoid({2.25f, 2, 2.05f}, Glow(kCream, 0.3f), {kHeadCenter}).Detail(0.55f);
     mesh.At({kHeadCenter}, [&] {
         mesh.Cone(0.62f, 1.2f, Glow(kOrange, 0.4f), {{0, -0.45f, -2.4f}, {-90, 0, 0}, {1.2f, 1, 0.8f}});
         for (const float lean : {-32.0f, 0.0f, 32.0f}) {
@@ -115,7 +115,7 @@ MeshPtr GlareMesh() {
 
 /// Its shaft runs up from the origin.
 MeshPtr KeyMesh() {
-    MeshBuilder mesh(0.8f);
+    MeshBuilder mesh(0.6f);
     mesh.Cylinder(0.26f, 1.5f, kBrass, {kUp * 0.75f}).Sphere(0.45f, kBrass, {kUp * 1.5f}).Mirrored([&] {
         mesh.Torus(0.7f, 0.3f, Glow(kBrass, 0.5f), {{1.05f, 1.6f, 0}, kStanding});
     });
@@ -124,7 +124,7 @@ MeshPtr KeyMesh() {
 
 /// All that stands still: the drum, the rim of the wheel and the two signals with their lamps dark.
 MeshPtr StandMesh() {
-    MeshBuilder mesh(0.8f);
+    MeshBuilder mesh(0.6f);
     Scenery::AddStriped(mesh, {{3.5f, kDrumHeight}, {3.8f, 0}}, 20, kRed, kCream);
     mesh.Cylinder(3.7f, 0.25f, kBrass, {kUp * (kDrumHeight - 0.12f)});
     mesh.At({kWheelCenter, kStanding}, [&] {

@@ -109,7 +109,7 @@ void AddBackdrop(Stage& stage) {
     AddFerrisWheel(stage, {.position = {-21, 0, kDollPlace.z + 18}, .yaw = -15});
     AddWindmill(stage, {.position = {20, 0, kDollPlace.z + 14}, .yaw = 15, .scale = 1.15f});
     AddHotAirBalloon(stage, {.position = {15, 19, kDollPlace.z + 40}}, kPurple);
-    AddCountryside(stage, {.field = {kLane.min, {kEdge, kYard.max.y}}, .density = 0.4f});
+    AddCountryside(stage, {.field = {kLane.min, {kEdge, kYard.max.y}}, .density = 0.3f});
 }
 
 }
@@ -119,7 +119,7 @@ void AddStage(Entity& root) {
     AddGround(root);
     AddWalls(root);
 
-    Stage stage(root, {.coarseFrom = 26});
+    Stage stage(root, {.coarseFrom = 22});
     AddLane(stage);
     AddFences(stage);
     AddMidway(stage);

@@ -244,7 +244,17 @@ Bitmap Driver::Shot() {
 
 Bitmap Driver::Poster(int side) {
     const Ref<Entity> poster = Scenes::Active().FindChild("poster camera");
-    return GetRenderer().Capture(poster ? poster->Get<Camera>() : *Camera::Main(), side, side);
+    // The human's marker is sized for the main camera, and means nothing in a catalogue.
+    const Ref<Entity> human = Scenes::Active().FindChild("human");
+    const Ref<Entity> marker = human ? human->FindChild("marker") : Ref<Entity>{};
+    if (marker) {
+        marker->SetActive(false);
+    }
+    Bitmap picture = GetRenderer().Capture(poster ? poster->Get<Camera>() : *Camera::Main(), side, side);
+    if (marker) {
+        marker->SetActive(true);
+    }
+    return picture;
 }
 
 Round Driver::RoundState() const {

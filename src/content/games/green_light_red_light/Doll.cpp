@@ -40,11 +40,12 @@ constexpr const char *kHen = "hen", *kHead = "head", *kKey = "key", *kWings = "w
 constexpr const char *kWaiting = "waiting light", *kGreen = "green light", *kStop = "red light";
 
 MeshPtr BodyMesh() {
-    MeshBuilder mesh(0.7f);
+    MeshBuilder mesh;
     mesh.Ellipsoid(kBodyRadii, Gradient(kTin.Shaded(0.85f), kTin), {kBodyCenter})
         .Ellipsoid({2, 1.75f, 1.5f}, Glow(kCream, 0.3f), {kBodyCenter + Vec3{0, -0.1f, -1.5f}})
+        .Detail(0.6f)
         .Torus(1.75f, 0.32f, kRed, {kNeck + kUp * 0.2f})
-        .Cylinder(0.75f, 0.5f, kCream, {kKeyhole, kKeyTilt});
+        .Cylinder(0.5f, 0.5f, kStone, {kKeyhole, kKeyTilt});
     for (const float height : {-0.7f, 0.1f, 0.9f}) {
         mesh.Sphere(0.2f, kBrass, {kBodyCenter + Vec3{0, height, -2.95f + 0.32f * height * height}});
     }
@@ -74,7 +75,7 @@ MeshPtr WingsMesh() {
 
 /// Calls `add` at each eye, with -z pointing out of it.
 void AtEyes(MeshBuilder& mesh, const std::function<void()>& add) {
-    mesh.Mirrored([&] { mesh.At({kHeadCenter + Vec3{0.9f, 0.3f, -1.72f}, {6, -24, 0}}, add); });
+    mesh.Sides(16).Mirrored([&] { mesh.At({kHeadCenter + Vec3{0.9f, 0.3f, -1.72f}, {6, -24, 0}}, add); });
 }
 
 MeshPtr HeadMesh() {

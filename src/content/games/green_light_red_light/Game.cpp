@@ -25,7 +25,7 @@ constexpr Vec3 kHumanStart{0, 0, -8.4f};
 constexpr Vec3 kOrbitCenter{0, 2.3f, 0};
 constexpr RoundKit::View kView{.from = {0, 3.7f, -10.8f}, .fieldOfView = 65};
 constexpr RoundKit::View kPosterView{
-    .from = {-1.5f, 2.2f, kFinishZ - 14}, .at = {0, 4.6f, kDollPlace.z}, .fieldOfView = 42};
+    .from = {0, 1.5f, kFinishZ - 5.5f}, .at = {0, 4.3f, kDollPlace.z}, .fieldOfView = 50};
 
 /// How many bots stand on either side, from the start line back and from the fence inwards.
 constexpr std::array kBotsInRow{4, 3, 3};

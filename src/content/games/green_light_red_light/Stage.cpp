@@ -18,7 +18,7 @@ using namespace Scenery::Colors;
 
 constexpr float kEdge = kLaneWidth / 2;
 /// Where the runners can go.
-constexpr Rect kLane{{-kEdge, -16}, {kEdge, kFinishZ + 4}};
+constexpr Rect kLane{{-kEdge, -19}, {kEdge, kFinishZ + 4}};
 /// Where the doll and her guards stand.
 constexpr Rect kYard{{-12, kFinishZ + 2}, {12, kDollPlace.z + 7}};
 /// The lane's paint lies between the sand and the shadows.
@@ -57,7 +57,7 @@ void AddLane(Stage& stage) {
     MeshBuilder& paint = stage.Shapes();
     AddPath(stage, {.area = {kLane.min - Vec2{0, 8}, kLane.max}, .height = -0.01f});
     AddPath(stage, {.area = kYard, .height = -0.012f});
-    paint.Checker(kLane.Size(), 7, 31, Color::Hex(0xF9E1B0), Palette::kSand, {OnGround(kLane.Center())})
+    paint.Checker(kLane.Size(), 7, 32, Color::Hex(0xF9E1B0), Palette::kSand, {OnGround(kLane.Center())})
         .Checker({kLaneWidth, 0.5f}, 14, 1, kWhite, kTeal, {kUp * kPaintHeight});
     for (int left = kMarkEvery; left < kFinishZ; left += kMarkEvery) {
         PaintWords(paint, fmt::format("{}", left), kFinishZ - left, {1.9f, 0.9f}, kCream);
@@ -65,7 +65,7 @@ void AddLane(Stage& stage) {
             paint.Quad({kEdge - 1.6f, 0.2f}, Glow(kCream), {{kEdge / 2 + 0.8f, kPaintHeight, kFinishZ - left}});
         });
     }
-    PaintWords(paint, "START", -10.4f, {4.6f, 0.75f}, kTeal);
+    PaintWords(paint, "START", -2.2f, {5.4f, 1}, kTeal);
     PaintWords(paint, "FINISH", kFinishZ - 2.4f, {5.4f, 1}, kRed);
     AddFinishLine(stage, {.center = {0, 0, kFinishZ}, .width = kLaneWidth, .depth = 1.8f});
     stage.AddShadow({kDollPlace}, Vec2{3.6f});

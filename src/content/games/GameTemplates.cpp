@@ -2,6 +2,7 @@
 
 #include "content/games/balance/Game.h"
 #include "content/games/breaking_ice/Game.h"
+#include "content/games/floor_is_lava/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
 #include "content/games/shooting_and_knife/Game.h"
@@ -23,6 +24,7 @@ Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
         {"kitchen_knives", ShootingAndKnife::BuildKitchenKnives},
         {"beast_blasters", ShootingAndKnife::BuildBeastBlasters},
         {"beast_knives", ShootingAndKnife::BuildBeastKnives},
+        {"floor_is_lava", TheFloorIsLava::BuildGame},
     };
     const auto found = kTemplates.find(name);
     return found != kTemplates.end() ? found->second : nullptr;

@@ -14,16 +14,13 @@ constexpr float kBarY = -100;
 constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
 
 Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
-    return AddJoystick(panel, jump == JumpButton::With ? kJoystickPlace : kLoneJoystickPlace);
+    return AddJoystick(panel, jump == JumpButton::Without ? kLoneJoystickPlace : kJoystickPlace);
 }
 
 template <class Panel>
-void AddJumpButton(Panel& panel, JumpButton jump) {
+void AddJumpButtonIfAny(Panel& panel, JumpButton jump) {
     if (jump == JumpButton::With) {
-        // It answers the touch, not the release: a jump cannot wait for the finger to lift.
-        Entity& button =
-            Kit::AddRoundButton(panel.GetEntity(), "jump", kActionPlace.Sized(250), Icon::Jump).GetEntity();
-        button.Add<PointerEvents>().onDown.Subscribe(panel, [&panel](const PointerEvent&) { panel.OnClickJump(); });
+        AddJumpButton(panel.GetEntity()).onDown.Subscribe(panel, [&panel](const PointerEvent&) { panel.OnClickJump(); });
     }
 }
 
@@ -58,15 +55,19 @@ Joystick& AddJoystick(Entity& panel, const Place& place) {
         {.background = base.GetRect(), .handle = knob.GetRect(), .handleRange = 0.7f, .alwayShowJoystick = true});
 }
 
+PointerEvents& AddJumpButton(Entity& panel) {
+    return Kit::AddRoundButton(panel, "jump", kActionPlace.Sized(250), Icon::Jump).GetEntity().Add<PointerEvents>();
+}
+
 void AddTopDownControls(Entity& screen, JumpButton jump) {
     Entity& panel = AddControlPanel(screen, "top-down controls");
-    AddJumpButton(panel.Add<MiniGame::PanelUniversalTopDownControl>(AddJoystickBeside(panel, jump)), jump);
+    AddJumpButtonIfAny(panel.Add<MiniGame::PanelUniversalTopDownControl>(AddJoystickBeside(panel, jump)), jump);
 }
 
 void AddThirdPersonControls(Entity& screen, JumpButton jump) {
     Entity& panel = AddControlPanel(screen, "third-person controls");
     PointerEvents& drag = Kit::AddTouchArea(panel, "camera_drag");
-    AddJumpButton(panel.Add<MiniGame::PanelUniversal3rdPersonControl>(
+    AddJumpButtonIfAny(panel.Add<MiniGame::PanelUniversal3rdPersonControl>(
                       {.joystick = AddJoystickBeside(panel, jump), .rotateCameraTrigger = drag}),
                   jump);
 }

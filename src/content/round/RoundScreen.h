@@ -28,7 +28,11 @@ inline const Place kActionPlace = At::BottomRight(-210, 260);
 /// The receiver "joystick", with the `PointerEvents` that the control panels need.
 Joystick& AddJoystick(Entity& panel, const Place& place);
 
-enum class JumpButton { Without, With };
+/// The receiver "jump". Listen to the touch, not the release: a jump cannot wait for the finger to lift.
+PointerEvents& AddJumpButton(Entity& panel);
+
+/// `OfTheGame` leaves room for one that is on another panel.
+enum class JumpButton { Without, With, OfTheGame };
 
 /// The panels of the two joystick players. Add them first: the camera drag covers the screen.
 void AddTopDownControls(Entity& screen, JumpButton jump);

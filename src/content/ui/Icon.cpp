@@ -13,7 +13,7 @@ constexpr std::array kFiles{
     "video",    "coin",       "coins",         "shop",          "games",     "lock",       "heart",      "clock",
     "chicken",  "trophy",     "crown",         "broken_egg",    "star",      "star_empty", "wifi_off",   "shield",
     "eye",      "lightning",  "energy_drink",  "hand",          "warning",   "gift",       "flag",       "target",
-    "question", "sparkle",    "joystick_base", "joystick_knob",
+    "question", "sparkle",    "joystick_base", "joystick_knob", "bridge",
 };
 static_assert(kFiles.size() + 1 == static_cast<std::size_t>(Icon::Count));
 

@@ -51,6 +51,7 @@ enum class Icon {
     Sparkle,
     JoystickBase,
     JoystickKnob,
+    Bridge,
     Count,
 };
 

@@ -10,6 +10,7 @@ constexpr PlayableGame kGames[]{
     {MiniGameMode::BREAKING_ICE, MakeBreakingIceAutopilot},
     {MiniGameMode::HOPSCOTCH, MakeBridgeAutopilot},
     {MiniGameMode::TUG_OF_WAR, MakeTugOfWarAutopilot},
+    {MiniGameMode::THE_FLOOR_IS_LAVA, MakeLavaAutopilot},
     {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},
     {MiniGameMode::Balance, MakeBalanceAutopilot},
     {MiniGameMode::SHOOTING, MakeArenaAutopilot},

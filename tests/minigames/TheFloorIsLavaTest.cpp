@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Ui.h"
 #include "minigame/players/UniversalTopDownPlayerController.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/floor_is_lava/CheckPoint.h"
@@ -14,7 +15,7 @@ using namespace MiniGame::TheFloorIsLava;
 class TheFloorIsLavaTest : public GameTest {
 protected:
     static constexpr Vec3 kOverLava{-2.2f, 0, 12};
-    static constexpr Vec3 kInFirstGap{0, 0, 0.55f};
+    static constexpr Vec3 kInFirstGap{0, 0, 0.7f};
 
     void SetUp() override { Open(MiniGameMode::THE_FLOOR_IS_LAVA); }
 
@@ -23,7 +24,7 @@ protected:
     static PlayerBase& Bot(std::size_t index) { return *Race().PlayersAlive().at(index + 1); }
     static Vec3 PlaceOf(std::string_view name) { return Race().GetEntity().FindChild(name)->Position(); }
     static float Height() { return Human().GetEntity().Position().y; }
-    static bool Reads(const std::string& text) { return std::ranges::count(Playtest::Texts(), text) > 0; }
+    static bool Reads(const std::string& text) { return std::ranges::count(Ui::VisibleTexts(), text) > 0; }
 
     void Put(PlayerBase& runner, Vec3 place, double wait = 0.1) {
         runner.GetEntity().SetPosition(place);
@@ -55,6 +56,13 @@ TEST_F(TheFloorIsLavaTest, TheFirstJumpStartsTheBotsWhoTakeEveryPlaceFromAnIdleH
     game->Play(Goal::Win);
     EXPECT_EQ(Race().TotalPlayerFinish(), 3);
     EXPECT_TRUE(Reads("3/3"));
+}
+
+TEST_F(TheFloorIsLavaTest, TheFirstPairOfFingersSinceLaunchLeavesMultiTouchOn) {
+    game->Down({200, 400}, 0);
+    game->Down({300, 400}, 1);
+    game->Wait(0.1);
+    EXPECT_TRUE(Input::IsMultiTouchEnabled());
 }
 
 TEST_F(TheFloorIsLavaTest, LavaSinksTheHumanWhoIsRevivedAtTheLastCheckpoint) {

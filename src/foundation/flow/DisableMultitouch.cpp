@@ -8,7 +8,8 @@ void DisableMultitouch::OnCreate() {
 }
 
 void DisableMultitouch::OnFrame() {
-    if (Input::TouchCount() > 1) {
+    // It must not outlast a switching off: it would take the second finger from the game that switches it on again.
+    if (Input::TouchCount() > 1 || !Input::IsMultiTouchEnabled()) {
         Input::SetMultiTouchEnabled(false);
         GetEntity().Destroy();
     }

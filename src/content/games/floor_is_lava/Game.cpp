@@ -32,8 +32,8 @@ constexpr Starter kBots[]{
 };
 
 /// Relative to the human's start.
-constexpr RoundKit::View kView{.from = {0, 12.5f, -10.5f}, .at = {0, 0, 1.6f}};
-constexpr RoundKit::View kPosterView{.from = {0.6f, 3.2f, 8.5f}, .at = {1.6f, 0.6f, 1.5f}, .fieldOfView = 48};
+constexpr RoundKit::View kView{.from = {0, 13.2f, -12.6f}, .at = {0, 0, 1.2f}};
+constexpr RoundKit::View kPosterView{.from = {2.0f, 4.2f, 8.4f}, .at = {1.7f, 1.0f, 0.8f}, .fieldOfView = 46};
 
 PlayerBase& AddHuman(Entity& root) {
     const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart});

@@ -34,7 +34,7 @@ Lane Causeway() {
 }
 
 Lane EasyJumps() {
-    return {.footings = {Slab({0, 1.1f}, {0, 5.1f}, 2.8f), Slab({0.8f, 6.2f}, {0.8f, 10.2f}, 2.4f), Slab({-0.7f, 11.3f}, {-0.7f, 15.3f}, 2.4f)}};
+    return {.footings = {Slab({0, 1.4f}, {0, 5.0f}, 2.8f), Slab({0.8f, 6.4f}, {0.8f, 10.0f}, 2.4f), Slab({-0.7f, 11.4f}, {-0.7f, 15.0f}, 2.4f)}};
 }
 
 Lane SteppingStones() {

@@ -11,7 +11,7 @@ namespace {
 using namespace Scenery;
 
 /// The lake lies between the rims, and ends at the far bank.
-constexpr float kRimX = 7.9f, kRimHeight = 0.7f;
+constexpr float kRimX = 7.7f, kRimHeight = 0.7f;
 constexpr float kNearZ = -18, kBankZ = kGoalZ + kGoalDepth;
 constexpr float kLandReach = 40;
 constexpr Color kBasalt = Color::Hex(0x6B5680), kAsh = Color::Hex(0x584668);
@@ -38,6 +38,15 @@ void AddRim(Stage& stage, float side) {
     }
     const float x = side * (kRimX + 1.3f + kLandReach / 2);
     stage.Shapes().Box({kLandReach, 2, kBankZ - kNearZ}, kAsh, {.position = {x, kRimHeight - 1, (kNearZ + kBankZ) / 2}});
+}
+
+/// Closes the crater behind the start.
+void AddBackWall(Stage& stage) {
+    constexpr int kColumns = 15;
+    RandomStream& chance = stage.Chance();
+    for (int column = -kColumns / 2; column <= kColumns / 2; ++column) {
+        AddColumn(stage.Shapes(), {column * 2.0f, kNearZ + chance.Range(-0.6f, 0.6f)}, 1.4f, chance.Range(1.2f, 3.0f), kBasalt, chance.Range(0.0f, 60.0f));
+    }
 }
 
 /// Hot crystals that grow from the ash.
@@ -93,6 +102,7 @@ void AddStage(Entity& root) {
         AddRim(stage, side);
         DressRim(stage, side);
     }
+    AddBackWall(stage);
     RoundKit::AddGuards(root, AddGuardPosts(stage));
     AddGoal(stage);
     stage.Finish();

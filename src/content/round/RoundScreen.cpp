@@ -20,7 +20,9 @@ Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
 template <class Panel>
 void AddJumpButtonIfAny(Panel& panel, JumpButton jump) {
     if (jump == JumpButton::With) {
-        AddJumpButton(panel.GetEntity()).onDown.Subscribe(panel, [&panel](const PointerEvent&) { panel.OnClickJump(); });
+        AddJumpButton(panel.GetEntity()).onDown.Subscribe(panel, [&panel](const PointerEvent&) {
+            panel.OnClickJump();
+        });
     }
 }
 
@@ -68,8 +70,8 @@ void AddThirdPersonControls(Entity& screen, JumpButton jump) {
     Entity& panel = AddControlPanel(screen, "third-person controls");
     PointerEvents& drag = Kit::AddTouchArea(panel, "camera_drag");
     AddJumpButtonIfAny(panel.Add<MiniGame::PanelUniversal3rdPersonControl>(
-                      {.joystick = AddJoystickBeside(panel, jump), .rotateCameraTrigger = drag}),
-                  jump);
+                           {.joystick = AddJoystickBeside(panel, jump), .rotateCameraTrigger = drag}),
+                       jump);
 }
 
 }

@@ -15,7 +15,9 @@ constexpr float kStroke = 0.3f, kStrokeTime = 0.13f;
 void Stroke(Entity& part, Vec3 rest) {
     Tween::KillAll(part);
     part.SetPosition(rest);
-    Tween::MoveY(part, rest.y + kStroke, kStrokeTime).OnComplete({part, [&part, rest] { Tween::MoveY(part, rest.y, kStrokeTime); }});
+    Tween::MoveY(part, rest.y + kStroke, kStrokeTime).OnComplete({part, [&part, rest] {
+                                                                      Tween::MoveY(part, rest.y, kStrokeTime);
+                                                                  }});
 }
 
 }

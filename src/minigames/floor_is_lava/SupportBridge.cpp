@@ -19,7 +19,8 @@ void SupportBridge::EnableBridge() {
 void SupportBridge::OnCreate() {
     auto& renderer = GetEntity().Get<MeshRenderer>();
     const Color defaultColor = std::exchange(renderer.GetMaterial().tint, kUnseen);
-    Tween::Value(renderer, kUnseen, defaultColor, kFadeTime, [&renderer](Color color) { renderer.GetMaterial().tint = color; });
+    Tween::Value(renderer, kUnseen, defaultColor, kFadeTime,
+                 [&renderer](Color color) { renderer.GetMaterial().tint = color; });
 }
 
 }

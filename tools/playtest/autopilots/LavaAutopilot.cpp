@@ -27,9 +27,13 @@ const Collider* FootingUnder(Vec3 point) {
 class LavaAutopilot final : public Autopilot {
 public:
     explicit LavaAutopilot(Goal goal)
-        : Autopilot(goal), _footings(MiniGame::RunningGame()->GetEntity().FindChild("floors")->FindAllInChildren<Collider>()) {
-        std::erase_if(_footings, [](const Ref<Collider>& footing) { return std::abs(footing->GetEntity().Position().x) > kMiddleLaneReach; });
-        std::ranges::sort(_footings, {}, [](const Ref<Collider>& footing) { return footing->GetEntity().Position().z; });
+        : Autopilot(goal),
+          _footings(MiniGame::RunningGame()->GetEntity().FindChild("floors")->FindAllInChildren<Collider>()) {
+        std::erase_if(_footings, [](const Ref<Collider>& footing) {
+            return std::abs(footing->GetEntity().Position().x) > kMiddleLaneReach;
+        });
+        std::ranges::sort(_footings, {},
+                          [](const Ref<Collider>& footing) { return footing->GetEntity().Position().z; });
     }
 
 private:
@@ -47,7 +51,8 @@ private:
     }
 
     Vec3 Aim(Vec3 feet) const {
-        const auto next = std::ranges::find_if(_footings, [this](const Ref<Collider>& footing) { return footing->GetEntity().Position().z > _reachedZ; });
+        const auto next = std::ranges::find_if(
+            _footings, [this](const Ref<Collider>& footing) { return footing->GetEntity().Position().z > _reachedZ; });
         if (next == _footings.end()) {
             return feet + kForward;
         }

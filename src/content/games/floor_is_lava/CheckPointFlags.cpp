@@ -1,7 +1,7 @@
 #include "content/games/floor_is_lava/CheckPointFlags.h"
 
-#include "content/games/floor_is_lava/Layout.h"
 #include "content/effects/Effects.h"
+#include "content/games/floor_is_lava/Layout.h"
 #include "content/scenery/Colors.h"
 #include "content/scenery/Shapes.h"
 #include "engine/physics/ContactListener.h"
@@ -54,7 +54,9 @@ MeshPtr PolesMesh() {
 
 MeshPtr FlagsMesh() {
     MeshBuilder mesh;
-    mesh.Mirrored([&] { mesh.Triangle({kPoleX, 0.2f, 0}, {kPoleX, 1.15f, 0}, {kPoleX - 1.2f, 0.7f, 0}, Glow(kWhite)); });
+    mesh.Mirrored([&] {
+        mesh.Triangle({kPoleX, 0.2f, 0}, {kPoleX, 1.15f, 0}, {kPoleX - 1.2f, 0.7f, 0}, Glow(kWhite));
+    });
     return mesh.Build();
 }
 
@@ -76,7 +78,8 @@ void AddCheckPointFlags(Entity& checkPoint) {
     checkPoint.Add<MeshRenderer>({.mesh = kPoles});
     checkPoint.Add<FlagHoist>({
         .flags = checkPoint.AddChild("flags").Add<MeshRenderer>({.mesh = kFlags, .material = {.tint = kBlue}}),
-        .stripe = checkPoint.AddChild("stripe", {.position = {0, 0.015f, 0}}).Add<MeshRenderer>({.mesh = kStripe, .material = {.tint = kBlue}}),
+        .stripe = checkPoint.AddChild("stripe", {.position = {0, 0.015f, 0}})
+                      .Add<MeshRenderer>({.mesh = kStripe, .material = {.tint = kBlue}}),
         .stars = Effects::AddStars(checkPoint),
     });
 }

@@ -81,7 +81,8 @@ Waypoints AddWaypoints(Entity& course) {
 
 Entity& AddGate(Entity& course, std::string name, float z, float depth) {
     Entity& gate = course.AddChild(std::move(name), {.position = {0, 0, z}});
-    gate.Add<BoxCollider>({.size = {kPlazaWidth, kTriggerHeight, depth}, .center = {0, kTriggerHeight / 2, 0}, .trigger = true});
+    gate.Add<BoxCollider>(
+        {.size = {kPlazaWidth, kTriggerHeight, depth}, .center = {0, kTriggerHeight / 2, 0}, .trigger = true});
     return gate;
 }
 
@@ -118,7 +119,8 @@ Course AddCourse(Entity& root) {
         AddBridges(bridges, leg.middle, LegStart(index++));
     }
     AddFinishLine(course);
-    return {course.Add<MapController>({.bridges = bridges, .startTarget = AddWaypoints(course)}), AddCheckPoints(course)};
+    return {course.Add<MapController>({.bridges = bridges, .startTarget = AddWaypoints(course)}),
+            AddCheckPoints(course)};
 }
 
 }

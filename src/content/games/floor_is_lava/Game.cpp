@@ -38,7 +38,9 @@ constexpr RoundKit::View kPosterView{.from = {2.0f, 4.2f, 8.4f}, .at = {1.7f, 1.
 PlayerBase& AddHuman(Entity& root) {
     const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart});
     auto& player = human.entity.Add<UniversalTopDownPlayerController>(
-        {.moveSpeed = kHumanSpeed, .smokeRunFX = human.dust, .deadType = UniversalTopDownPlayerController::DeadType::Ragdoll});
+        {.moveSpeed = kHumanSpeed,
+         .smokeRunFX = human.dust,
+         .deadType = UniversalTopDownPlayerController::DeadType::Ragdoll});
     human.entity.Add<PlayerEliminate>();
     return player;
 }

@@ -1,7 +1,7 @@
 #include "content/games/floor_is_lava/Lava.h"
 
-#include "content/games/floor_is_lava/Layout.h"
 #include "content/effects/Effects.h"
+#include "content/games/floor_is_lava/Layout.h"
 #include "content/scenery/Motion.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
@@ -58,7 +58,11 @@ Entity& BuildSplash(Entity& splash) {
     Effects::AddSplash(splash, kWhiteHot, Effects::OnceAt({}, 1.2f));
     Effects::AddSparks(splash, Effects::OnceAt({}));
     ParticleEmitter& smoke = Effects::AddSmoke(splash, {.scale = 0.6f, .play = true});
-    Tween::Sequence(splash).AppendInterval(2).AppendCall([&smoke] { smoke.Stop(); }).AppendInterval(4).AppendCall([&splash] { splash.Destroy(); });
+    Tween::Sequence(splash)
+        .AppendInterval(2)
+        .AppendCall([&smoke] { smoke.Stop(); })
+        .AppendInterval(4)
+        .AppendCall([&splash] { splash.Destroy(); });
     return splash;
 }
 
@@ -75,7 +79,8 @@ void AddLava(Entity& root) {
     lava.Add<DeadZone>();
 
     Entity& surface = lava.AddChild("surface");
-    surface.Add<MeshRenderer>({.mesh = kSurface, .material = {.texture = kTexture, .unlit = true, .uvScroll = {0.004f, 0.03f}}});
+    surface.Add<MeshRenderer>(
+        {.mesh = kSurface, .material = {.texture = kTexture, .unlit = true, .uvScroll = {0.004f, 0.03f}}});
     surface.Add<Scenery::Motion>({.bob = {0.35f, 0, 0}, .period = 7});
 
     Entity& splashes = lava.AddChild("splashes");
@@ -87,8 +92,15 @@ void AddLavaAmbience(Entity& parent) {
     static const MeshPtr kBubble = MeshBuilder().Sides(8).Sphere(0.5f, Glow(Color::Hex(0xFFA928), 0.8f)).Build();
     Effects::AddEmbers(parent, {.center = {0, 2, 7}, .size = {16, 5, 26}});
     parent.AddChild("bubbles", {.position = {0, kLavaHeight, 8}})
-        .Add<ParticleEmitter>({.loop = true, .rate = 22, .shape = EmitShape::Box, .box = {15, 0, 28}, .life = {0.9f, 1.6f}, .speed = 0.04f,
-                               .size = {0.3f, 0.7f}, .sizeOverLife = {{0, 0}, {0.7f, 0.85f}, {0.95f, 1}, {1, 0}}, .mesh = kBubble});
+        .Add<ParticleEmitter>({.loop = true,
+                               .rate = 22,
+                               .shape = EmitShape::Box,
+                               .box = {15, 0, 28},
+                               .life = {0.9f, 1.6f},
+                               .speed = 0.04f,
+                               .size = {0.3f, 0.7f},
+                               .sizeOverLife = {{0, 0}, {0.7f, 0.85f}, {0.95f, 1}, {1, 0}},
+                               .mesh = kBubble});
 }
 
 void AddShore(MeshBuilder& mesh, float radius) {
@@ -97,7 +109,14 @@ void AddShore(MeshBuilder& mesh, float radius) {
 
 void AddShore(MeshBuilder& mesh, Vec2 size) {
     const Vec2 inner = size / 2.0f - 0.08f, outer = inner + kShoreWidth;
-    mesh.Polygon({{inner.x, outer.y}, {outer.x, inner.y}, {outer.x, -inner.y}, {inner.x, -outer.y}, {-inner.x, -outer.y}, {-outer.x, -inner.y}, {-outer.x, inner.y}, {-inner.x, outer.y}},
+    mesh.Polygon({{inner.x, outer.y},
+                  {outer.x, inner.y},
+                  {outer.x, -inner.y},
+                  {inner.x, -outer.y},
+                  {-inner.x, -outer.y},
+                  {-outer.x, -inner.y},
+                  {-outer.x, inner.y},
+                  {-inner.x, outer.y}},
                  Glow(kWhiteHot), kShorePose);
 }
 

@@ -20,21 +20,26 @@ Footing Piston(Vec2 at, float width = kPistonWidth) {
 
 /// Pistons, with an island to land on halfway.
 Lane Hops() {
-    constexpr Vec2 kPad{4.0f, 0.35f}, kFirst{4.3f, 2.75f}, kIslandPad{4.4f, 9.05f}, kSecond{4.3f, 11.45f}, kThird{3.9f, 14.65f};
-    return {{Piston(kPad, kPadWidth), Piston(kFirst), Slab({4.4f, 4.6f}, {4.4f, 8.7f}, 2.4f), Piston(kIslandPad, kPadWidth), Piston(kSecond), Piston(kThird)},
+    constexpr Vec2 kPad{4.0f, 0.35f}, kFirst{4.3f, 2.75f}, kIslandPad{4.4f, 9.05f}, kSecond{4.3f, 11.45f},
+        kThird{3.9f, 14.65f};
+    return {{Piston(kPad, kPadWidth), Piston(kFirst), Slab({4.4f, 4.6f}, {4.4f, 8.7f}, 2.4f),
+             Piston(kIslandPad, kPadWidth), Piston(kSecond), Piston(kThird)},
             {{3.9f, -1.3f}, kFirst, {4.4f, 7.2f}, kSecond, kThird, {3.4f, 17.4f}}};
 }
 
 /// A winding path that ends in a hop.
 Lane Causeway() {
     constexpr float kWidth = 1.8f;
-    constexpr Vec2 kStart{3.5f, -0.4f}, kOut{5.4f, 3.6f}, kIn{3.7f, 7.4f}, kEnd{4.4f, 10.7f}, kPad{4.4f, 12.05f}, kHop{4.0f, 14.45f};
-    return {{Slab(kStart, kOut, kWidth), Stone(kOut, 2.2f), Slab(kOut, kIn, kWidth), Stone(kIn, 2.2f), Slab(kIn, kEnd, kWidth), Stone(kEnd, 2.2f), Piston(kPad, kPadWidth), Piston(kHop)},
+    constexpr Vec2 kStart{3.5f, -0.4f}, kOut{5.4f, 3.6f}, kIn{3.7f, 7.4f}, kEnd{4.4f, 10.7f}, kPad{4.4f, 12.05f},
+        kHop{4.0f, 14.45f};
+    return {{Slab(kStart, kOut, kWidth), Stone(kOut, 2.2f), Slab(kOut, kIn, kWidth), Stone(kIn, 2.2f),
+             Slab(kIn, kEnd, kWidth), Stone(kEnd, 2.2f), Piston(kPad, kPadWidth), Piston(kHop)},
             {{3.2f, -1.1f}, kOut, kIn, kEnd, kHop, {3.4f, 17.4f}}};
 }
 
 Lane EasyJumps() {
-    return {.footings = {Slab({0, 1.4f}, {0, 5.0f}, 2.8f), Slab({0.8f, 6.4f}, {0.8f, 10.0f}, 2.4f), Slab({-0.7f, 11.4f}, {-0.7f, 15.0f}, 2.4f)}};
+    return {.footings = {Slab({0, 1.4f}, {0, 5.0f}, 2.8f), Slab({0.8f, 6.4f}, {0.8f, 10.0f}, 2.4f),
+                         Slab({-0.7f, 11.4f}, {-0.7f, 15.0f}, 2.4f)}};
 }
 
 Lane SteppingStones() {
@@ -43,11 +48,13 @@ Lane SteppingStones() {
 
 Lane Zigzag() {
     constexpr float kWidth = 1.8f;
-    return {.footings = {Slab({0.9f, 1.3f}, {-0.7f, 5.0f}, kWidth), Slab({-0.8f, 6.4f}, {0.9f, 10.0f}, kWidth), Slab({0.9f, 11.4f}, {-0.7f, 15.1f}, kWidth)}};
+    return {.footings = {Slab({0.9f, 1.3f}, {-0.7f, 5.0f}, kWidth), Slab({-0.8f, 6.4f}, {0.9f, 10.0f}, kWidth),
+                         Slab({0.9f, 11.4f}, {-0.7f, 15.1f}, kWidth)}};
 }
 
 Lane Leaps() {
-    return {.footings = {Stone({0.6f, 2.5f}), Piston({-0.4f, 5.9f}), Piston({0.5f, 9.3f}), Slab({-0.4f, 11.4f}, {-0.4f, 15.1f}, 2.4f)}};
+    return {.footings = {Stone({0.6f, 2.5f}), Piston({-0.4f, 5.9f}), Piston({0.5f, 9.3f}),
+                         Slab({-0.4f, 11.4f}, {-0.4f, 15.1f}, 2.4f)}};
 }
 
 Lane Placed(Lane lane, float side, float z) {

@@ -18,7 +18,8 @@ constexpr float kTopHeight = 0.06f;
 
 // The meshes have a radius of 1.
 MeshPtr TopMesh() {
-    const MeshBuilder::Outline chevron{{0, 0.2f}, {0.42f, -0.12f}, {0.42f, -0.34f}, {0, -0.04f}, {-0.42f, -0.34f}, {-0.42f, -0.12f}};
+    const MeshBuilder::Outline chevron{{0, 0.2f},   {0.42f, -0.12f},  {0.42f, -0.34f},
+                                       {0, -0.04f}, {-0.42f, -0.34f}, {-0.42f, -0.12f}};
     MeshBuilder mesh;
     mesh.Sides(16).Lathe({{0.85f, -0.24f}, {1, -0.18f}, {1, -0.05f}, {0.94f, 0}, {0.8f, 0}}, kCream);
     mesh.Disc(0.8f, Gradient(kBlue.Shaded(0.85f), kTeal));
@@ -52,7 +53,8 @@ void AddPiston(Entity& parent, Vec2 center, float radius) {
     piston.AddChild("housing", {.scale = scale}).Add<MeshRenderer>({.mesh = kHousing});
 
     // The collider stands still, or the stroke would catch up with the runner and launch it twice.
-    piston.Add<CylinderCollider>({.radius = radius, .height = kTopHeight - kLavaHeight, .center = {0, (kTopHeight + kLavaHeight) / 2, 0}});
+    piston.Add<CylinderCollider>(
+        {.radius = radius, .height = kTopHeight - kLavaHeight, .center = {0, (kTopHeight + kLavaHeight) / 2, 0}});
     piston.Add<JumpPosition>();
     piston.Add<Piston>(rod);
 }

@@ -54,7 +54,8 @@ const MeshPtr& StoneMesh() {
         AddShore(mesh, 0.95f);
         mesh.Sides(9).Faceted();
         mesh.Taper(0.98f, 0.88f, kDepth - 0.2f, kScorched, {.position = {0, -kDepth / 2 - 0.1f, 0}});
-        mesh.Lathe({{0.9f, -0.28f}, {1.04f, -0.2f}, {1.04f, -0.06f}, {0.95f, 0}, {0, 0}}, Gradient(kWornPaving, kPaving));
+        mesh.Lathe({{0.9f, -0.28f}, {1.04f, -0.2f}, {1.04f, -0.06f}, {0.95f, 0}, {0, 0}},
+                   Gradient(kWornPaving, kPaving));
         mesh.Ring(0.55f, 0.66f, kWornPaving, {.position = {0, 0.008f, 0}});
         return mesh.Build();
     }();
@@ -69,7 +70,9 @@ MeshPtr BridgeMesh(float width, float length) {
         mesh.Box({width, 0.1f, pitch - 0.04f}, Scenery::Colors::kPlank.Shaded(i % 2 == 0 ? 1.05f : 0.92f),
                  {.position = {0, kPlankLift - 0.05f, (i + 0.5f) * pitch - length / 2}});
     }
-    mesh.Mirrored([&] { mesh.Box({0.12f, 0.14f, length}, Scenery::Colors::kBark, {.position = {width / 2, 0.03f, 0}}); });
+    mesh.Mirrored([&] {
+        mesh.Box({0.12f, 0.14f, length}, Scenery::Colors::kBark, {.position = {width / 2, 0.03f, 0}});
+    });
     return mesh.Build();
 }
 
@@ -85,7 +88,9 @@ void AddSlab(Entity& parent, Vec2 from, Vec2 to, float width) {
 void AddStone(Entity& parent, Vec2 center, float radius) {
     Entity& stone = AddFloor(parent, "stone", center);
     stone.Add<CylinderCollider>({.radius = radius, .height = kDepth, .center = {0, -kDepth / 2, 0}});
-    stone.AddChild("rock", {.position = {0, kStoneLift, 0}, .euler = {0, center.y * 40, 0}, .scale = {radius, 1, radius}})
+    stone
+        .AddChild("rock",
+                  {.position = {0, kStoneLift, 0}, .euler = {0, center.y * 40, 0}, .scale = {radius, 1, radius}})
         .Add<MeshRenderer>({.mesh = StoneMesh()});
 }
 

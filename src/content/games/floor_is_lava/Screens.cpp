@@ -17,7 +17,9 @@ Button& AddSupportButton(Entity& panel) {
 
 Entity& AddTutorial(Entity& panel) {
     Entity& tutorial = Kit::AddGroup(panel, "tutorial");
-    Entity& pill = Kit::AddShape(tutorial, At::Top(0, -300).Sized(960, 116), Palette::kInk.WithAlpha(0.85f), Kit::kFullyRound).GetEntity();
+    Entity& pill =
+        Kit::AddShape(tutorial, At::Top(0, -300).Sized(960, 116), Palette::kInk.WithAlpha(0.85f), Kit::kFullyRound)
+            .GetEntity();
     Kit::AddText(pill, At::Center().Sized(880, 80), "Run, jump, finish in the top 3!");
     Kit::AddHand(tutorial, RoundKit::kJoystickPlace, Kit::Gesture::Circle);
     Kit::AddHand(tutorial, RoundKit::kActionPlace, Kit::Gesture::Tap);
@@ -35,8 +37,9 @@ void AddButtons(Entity& screen) {
 
 void AddInfoPanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
-    panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, false),
-                          .playerFinishTxt = Kit::AddCounter(panel, At::TopLeft(205, -100).Sized(280, 88), Icon::Flag).label});
+    panel.Add<PanelInfo>(
+        {.headsUp = RoundKit::AddHeadsUp(panel, false),
+         .playerFinishTxt = Kit::AddCounter(panel, At::TopLeft(205, -100).Sized(280, 88), Icon::Flag).label});
 }
 
 }

@@ -117,13 +117,13 @@ TEST_F(TugOfWarTest, TheMarkerOnALineDecidesTheRound) {
     game->Tap("pull");
     Entity& marker = *Part("rope marker");
     const Vec3 middle = marker.LocalPosition();
-    marker.SetLocalPosition(middle + kForward * 6.0f);
+    marker.SetLocalPosition(middle + kForward * 7.0f);
     game->Wait(0.1);
     EXPECT_EQ(game->RoundState(), Round::Lost);
 
     marker.SetLocalPosition(middle);
     Revive();
-    marker.SetLocalPosition(middle - kForward * 6.0f);
+    marker.SetLocalPosition(middle - kForward * 7.0f);
     game->Wait(0.1);
     EXPECT_EQ(game->RoundState(), Round::Won);
 }

@@ -19,12 +19,12 @@ namespace {
 
 constexpr float kRoundTime = 30;
 /// Whole teams are even at 3.2 taps a second, and three against five at 5.3.
-constexpr float kMyForce = 0.12f, kEnemyForce = 0.19f;
+constexpr float kMyForce = 0.1f, kEnemyForce = 0.16f;
 
-constexpr RoundKit::View kView{.from = {6.4f, 14.5f, -17.5f}, .at = {0, 2, -1.9f}, .fieldOfView = 48};
-constexpr RoundKit::View kPosterView{.from = {3.6f, 4.3f, 0.6f}, .at = {0, 2.6f, -4.7f}, .fieldOfView = 42};
+constexpr RoundKit::View kView{.from = {7.4f, 16, -18.6f}, .at = {0, 2, -1.9f}, .fieldOfView = 46};
+constexpr RoundKit::View kPosterView{.from = {-2.9f, 4.1f, -0.9f}, .at = {0.1f, 2.65f, 4.6f}, .fieldOfView = 38};
 /// The camera goes this much of the rope's way, so that both the winners and the pit stay in sight.
-constexpr float kCameraShare = 0.8f;
+constexpr float kCameraShare = 0.85f;
 
 /// Turns +x towards the human's side.
 constexpr Vec3 kAlongRope{0, 90, 0};
@@ -55,11 +55,13 @@ GroupPlayer& AddTeam(Entity& rig, const Side& side, Rigidbody& ropeEnd) {
                                   .force = side.isMine ? kMyForce : kEnemyForce});
 }
 
-/// A member touches it when its middle is over the edge.
+/// It reaches further on the enemy's side. They skid over the last of their deck and drop short, while the human's team
+/// flies far, so that both land where the near wagon does not hide them.
 BoxCollider& AddDeadZone(Entity& field) {
-    Entity& zone = field.AddChild("dead zone");
+    constexpr float kInset = RoundKit::kCharacterRadius;
+    Entity& zone = field.AddChild("dead zone", {.position = {-kInset / 2, 0, 0}});
     zone.SetTag(TagHelper::DEAD_ZONE);
-    return zone.Add<BoxCollider>({.size = {2 * (kEdge - RoundKit::kCharacterRadius), 12, 12}, .trigger = true});
+    return zone.Add<BoxCollider>({.size = {2 * kEdge - kInset, 12, 12}, .trigger = true});
 }
 
 void AddFinishLine(Entity& root, const Side& side) {

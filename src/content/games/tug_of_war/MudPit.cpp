@@ -65,7 +65,7 @@ void AddMudPit(Stage& stage) {
 
     RandomStream& chance = stage.Chance();
     for (int i = 0; i < kBubbles; ++i) {
-        const Vec3 at{Lerp(-2.8f, 2.8f, i / (kBubbles - 1.0f)), 0, (i % 3 - 1) * 1.25f + chance.Range(-0.2f, 0.2f)};
+        const Vec3 at{Lerp(-2.5f, 2.5f, i / (kBubbles - 1.0f)), 0, (i % 3 - 1) * 1.7f + chance.Range(-0.2f, 0.2f)};
         const float radius = chance.Range(0.17f, 0.3f);
         AddBubble(mud, at, radius, chance.Range(0.0f, 1.0f));
         stage.Shapes().Sides(12).Ring(radius * 1.6f, radius * 2.1f, kWetMud,

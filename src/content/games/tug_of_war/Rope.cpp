@@ -17,7 +17,7 @@ using namespace Scenery::Colors;
 
 constexpr std::string_view kRopeLayer = "Rope";
 constexpr int kLinks = 16;
-constexpr float kRadius = 0.11f, kKnotRadius = 0.24f;
+constexpr float kRadius = 0.125f, kKnotRadius = 0.24f;
 constexpr float kLinkMass = 0.4f, kKnotMass = 8;
 constexpr Color kLightStrand = Color::Hex(0xFFF0CF), kDarkStrand = Color::Hex(0xC98546);
 
@@ -50,8 +50,8 @@ void AddStrand(MeshBuilder& mesh, float length, float phase, Color color) {
 }
 
 void AddRibbon(MeshBuilder& mesh) {
-    const Paint ribbon = Glow(kRed, 0.3f);
-    mesh.Sides(8).Sphere(0.2f, Glow(kYellow, 0.3f));
+    const Paint ribbon = Glow(kYellow, 0.5f);
+    mesh.Sides(8).Sphere(0.17f, Glow(kOrange, 0.3f));
     for (const float way : {-1.0f, 1.0f}) {
         mesh.Ellipsoid({0.1f, 0.2f, 0.3f}, ribbon, {{0, 0.14f, 0.3f * way}, {-28 * way, 0, 0}})
             .Triangle({}, {0.1f, -0.85f, 0.08f * way}, {0.1f, -0.72f, 0.45f * way}, ribbon);
@@ -66,7 +66,7 @@ const std::vector<MeshPtr>& LinkMeshes() {
             AddStrand(mesh.Sides(4), LinkLength(i), 0, kLightStrand);
             AddStrand(mesh, LinkLength(i), 0.5f, kDarkStrand);
             if (i == kLinks / 2) {
-                mesh.At({.position = {0, 0, -LinkLength(i) / 2}}, [&] { AddRibbon(mesh); });
+                mesh.At({.position = {0, 0, -LinkLength(i) / 2}, .euler = {0, 70, 0}, .scale = Vec3{1.35f}}, [&] { AddRibbon(mesh); });
             }
             meshes.push_back(mesh.Build());
         }

@@ -29,10 +29,9 @@ void AddRingside(Stage& stage) {
     AddGrandstand(stage, {.spot = {{kRingside - 1, 0, 0.5f}, -90}, .width = 7, .color = kMySide.color});
     AddGrandstand(stage, {.spot = {{kRingside, 0, 10}, -68}, .width = 8, .color = kEnemySide.color});
     AddBunting(stage, {.from = {kRingside, 0, -9}, .to = {kRingside + 0.4f, 0, 5.2f}, .height = 4.4f, .spans = 2});
-    AddBannerArch(stage,
-                  {.spot = {{-2.2f, 0, kWagonsReach + 1.6f}, -10}, .width = 8, .height = 3.4f, .text = "HEAVE HO"});
+    AddBunting(stage, {.from = {-7, 0, kWagonsReach + 1}, .to = {5, 0, kWagonsReach + 2}, .height = 3.6f});
     for (const Side& side : {kMySide, kEnemySide}) {
-        AddFlag(stage, {.position = {-3, 0, side.sign * 11}}, side.color);
+        AddFlag(stage, {.position = {-3, 0, side.sign * 12.5f}}, side.color);
         AddBalloons(stage, {.position = {-5, 0, side.sign * 13}});
         stage.Place(Barrel(), {.position = {3.7f, 0, side.sign * 5.6f}});
         stage.Place(Pumpkin(), {.position = {3.2f, 0, side.sign * 6.8f}});
@@ -43,11 +42,11 @@ void AddRingside(Stage& stage) {
                    .to = {3.3f, 0, -8},
                    .spacing = 1.3f,
                    .scale = 1.3f});
-    stage.Place(Signpost("MUD"), {.position = {-4.4f, 0, -3.9f}, .yaw = -30});
+    stage.Place(Signpost("MUD"), {.position = {-4.9f, 0, -2.6f}, .yaw = -30});
 }
 
 void AddFair(Stage& stage) {
-    stage.Place(Tent(), {.position = {-12, 0, 21}});
+    stage.Place(Tent(kYellow), {.position = {-12, 0, 21}});
     stage.Place(Tent(kBlue), {.position = {-21, 0, 17}});
     stage.Place(Booth(kTeal, "PIES"), {.position = {-4, 0, 23}, .yaw = -15});
     stage.Place(Barn(), {.position = {-7, 0, 35}, .yaw = -20});

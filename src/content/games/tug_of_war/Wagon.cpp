@@ -71,10 +71,12 @@ void AddChassis(MeshBuilder& mesh, Color color) {
     }
 }
 
-void AddTailboard(MeshBuilder& mesh, const Side& side) {
+void AddTailboard(MeshBuilder& mesh, Color color) {
     constexpr Vec3 kMiddle{0, kDeckHeight - 0.65f, -0.04f};
-    mesh.RoundedBox({2.7f, 0.85f, 0.12f}, 0.05f, side.color, {.position = kMiddle});
-    AddLettering(mesh, side.isMine ? "BLUES" : "REDS", kMiddle - kForward * 0.08f, {2.2f, 0.55f}, Glow(kCream, 0.5f));
+    mesh.RoundedBox({2.7f, 0.85f, 0.12f}, 0.05f, color, {.position = kMiddle});
+    for (const float x : {-0.85f, 0.0f, 0.85f}) {
+        mesh.Extrude(StarOutline(5, 0.3f, 0.14f), 0.04f, Glow(kCream, 0.5f), {.position = kMiddle + Vec3{x, 0, -0.07f}});
+    }
 }
 
 MeshPtr WagonMesh(const Side& side) {
@@ -82,7 +84,7 @@ MeshPtr WagonMesh(const Side& side) {
     AddDeck(mesh, side.color);
     AddLoad(mesh);
     AddChassis(mesh, side.color);
-    AddTailboard(mesh, side);
+    AddTailboard(mesh, side.color);
     return mesh.Build();
 }
 

@@ -113,6 +113,19 @@ TEST_F(TugOfWarTest, LevelAtTimeUpFailsAndAReviveBringsBackAllWhoWereShot) {
     game->Play(Goal::Win);
 }
 
+TEST_F(TugOfWarTest, TapsInTheReviveCountdownBuildUpSpeedButMoveNothing) {
+    game->Play(Goal::Lose);
+    WatchVideo("revive");
+    game->Tap("pull");
+    game->Tap("pull");
+    ASSERT_TRUE(Tug().GamePaused());
+    EXPECT_FLOAT_EQ(Tug().Direction(), Tug().PlayerGroup().PullForce());
+    EXPECT_EQ(Lead(), 0);
+
+    game->Wait(3.5);
+    EXPECT_FALSE(Playtest::Shows("MiniGame.TugOfWar.PanelTutorial"));
+}
+
 TEST_F(TugOfWarTest, TheMarkerOnALineDecidesTheRound) {
     game->Tap("pull");
     Entity& marker = *Part("rope marker");

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
+#include "minigame/panels/MiniGameUIManager.h"
 #include "minigames/tug_of_war/PanelControl.h"
 #include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/PanelTutorial.h"
@@ -14,6 +15,7 @@
 namespace MiniGame::TugOfWar {
 namespace {
 
+constexpr int kUnderScenePanels = -1, kOverScenePanels = 1;
 constexpr Vec2 kTrackSize{460, 46};
 constexpr float kTrackY = -235;
 const Place kHintPlace = At::Bottom(0, 95);
@@ -30,9 +32,8 @@ std::string PowerText(float power) {
     return power < kLongestShown ? fmt::format("x{:.2g}", power) : "MAX";
 }
 
-void AddDrinkButton(PanelControl& control, TugOfWarController& controller) {
-    Button& drink = Kit::AddRoundButton(control.GetEntity(), "energy_drink", kDrinkPlace, Icon::EnergyDrink,
-                                        Kit::ButtonStyle::Coin);
+void AddDrinkButton(Entity& panel, PanelControl& control, TugOfWarController& controller) {
+    Button& drink = Kit::AddRoundButton(panel, "energy_drink", kDrinkPlace, Icon::EnergyDrink, Kit::ButtonStyle::Coin);
     drink.onClick.Subscribe(&control, &PanelControl::OnClickEnergyDrink);
 
     Label& power = Kit::AddTag(drink.GetEntity(), At::Bottom(0, -6).Sized(200, 68), "POWER");
@@ -42,12 +43,18 @@ void AddDrinkButton(PanelControl& control, TugOfWarController& controller) {
     });
 }
 
-void AddControls(Entity& screen, TugOfWarController& controller) {
+void AddReceivers(Entity& panel, PanelControl& control, TugOfWarController& controller) {
+    Kit::AddTouchArea(panel, "pull").onDown.Subscribe(control, [&control](const PointerEvent&) {
+        control.OnTapPull();
+    });
+    AddDrinkButton(panel, control, controller);
+}
+
+PanelControl& AddControls(Entity& screen, TugOfWarController& controller) {
     Entity& panel = RoundKit::AddControlPanel(screen, "control panel");
-    PointerEvents& area = Kit::AddTouchArea(panel, "pull");
     auto& control = panel.Add<PanelControl>(Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap));
-    area.onDown.Subscribe(control, [&control](const PointerEvent&) { control.OnTapPull(); });
-    AddDrinkButton(control, controller);
+    AddReceivers(panel, control, controller);
+    return control;
 }
 
 /// Red towards the mud and green towards the cup, deeper where the rope is tense.
@@ -78,8 +85,10 @@ void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& d
                           .deadZone = deadZone});
 }
 
-void AddReminder(Entity& screen) {
+/// It repeats the controls over the countdown, which blocks touches, so that the team can take a run-up.
+void AddReminder(Entity& screen, PanelControl& control, TugOfWarController& controller) {
     Entity& panel = RoundKit::AddControlPanel(screen, "tutorial panel");
+    AddReceivers(panel, control, controller);
     Kit::AddHint(panel, kHintPlace, "Drink up and tap fast!", Kit::Gesture::Tap);
     panel.Add<PanelTutorial>();
     panel.SetActive(false);
@@ -88,10 +97,12 @@ void AddReminder(Entity& screen) {
 }
 
 void AddScreens(TugOfWarController& controller, BoxCollider& deadZone) {
-    Entity& screen = RoundKit::AddScreen(controller.GetEntity());
-    AddControls(screen, controller);
+    Entity& screens = controller.GetEntity().AddChild("screens");
+    screens.Add<MiniGameUIManager>();
+    Entity& screen = Kit::AddScreen(screens, kUnderScenePanels);
+    PanelControl& control = AddControls(screen, controller);
     AddInfoPanel(screen, controller, deadZone);
-    AddReminder(screen);
+    AddReminder(Kit::AddScreen(screens, kOverScenePanels), control, controller);
 }
 
 }

@@ -75,7 +75,8 @@ void AddTailboard(MeshBuilder& mesh, Color color) {
     constexpr Vec3 kMiddle{0, kDeckHeight - 0.65f, -0.04f};
     mesh.RoundedBox({2.7f, 0.85f, 0.12f}, 0.05f, color, {.position = kMiddle});
     for (const float x : {-0.85f, 0.0f, 0.85f}) {
-        mesh.Extrude(StarOutline(5, 0.3f, 0.14f), 0.04f, Glow(kCream, 0.5f), {.position = kMiddle + Vec3{x, 0, -0.07f}});
+        mesh.Extrude(StarOutline(5, 0.3f, 0.14f), 0.04f, Glow(kCream, 0.5f),
+                     {.position = kMiddle + Vec3{x, 0, -0.07f}});
     }
 }
 

@@ -42,8 +42,7 @@ void PanelShop::OnClickClose() {
 void PanelShop::OnClickBuySkin() {
     UIHelper::SingleInteractUI([this] {
         HapticManager::Vibrate(HapticPreset::LightImpact);
-        // A shop that is fading away has already handed the banners back.
-        const bool isBought = !_isClosing && CenteredItem().PurchaseSkin();
+        const bool isBought = CenteredItem().PurchaseSkin();
         if (isBought) {
             PresentNewSkin();
         }

@@ -18,7 +18,11 @@ public:
     void SetAlpha(float alpha) { _setup.alpha = Clamp01(alpha); }
     bool BlocksTouches() const { return _setup.blocksTouches; }
     void SetBlocksTouches(bool blocks) { _setup.blocksTouches = blocks; }
+    /// While false, everything in the group still stops touches, but nothing answers them.
+    bool IsInteractable() const { return _isInteractable; }
+    void SetInteractable(bool interactable) { _isInteractable = interactable; }
 
 private:
     Setup _setup;
+    bool _isInteractable = true;
 };

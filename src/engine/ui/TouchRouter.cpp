@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +14,15 @@ constexpr float kDragThreshold = 24;
 
 bool IsAwake(const Component& component) {
     return component.IsActiveAndEnabled() && !App::Suspends(component);
+}
+
+bool GroupsAreInteractable(const Entity* entity) {
+    for (; entity; entity = entity->Parent()) {
+        if (const auto* group = entity->Find<CanvasGroup>(); group && !group->IsInteractable()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StopsTouches(const Entity& entity) {
@@ -49,7 +59,7 @@ Entity* HitTest(std::span<const Widget> widgets, Vec2 pixels) {
 
 bool TakesTouches(const Component& component) {
     const auto* receiver = dynamic_cast<const PointerReceiver*>(&component);
-    return receiver && IsAwake(component) && receiver->IsInteractable();
+    return receiver && IsAwake(component) && receiver->IsInteractable() && GroupsAreInteractable(&component.GetEntity());
 }
 
 void TouchRouter::Route(const TouchEvent& event) {

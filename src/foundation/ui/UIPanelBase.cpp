@@ -1,12 +1,19 @@
 #include "foundation/ui/UIPanelBase.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/UIHelper.h"
 
 namespace {
 
 /// Real time, for the animator to get under way before its progress is read.
 constexpr float kSettleSeconds = 0.2f;
+
+void SetInteractable(Entity& entity, bool interactable) {
+    if (auto* group = entity.Find<CanvasGroup>()) {
+        group->SetInteractable(interactable);
+    }
+}
 
 Routine IE_WaitShow(Ref<Animator> anim, Action callback) {
     const std::string entryState = anim->CurrentState();
@@ -19,6 +26,7 @@ Routine IE_WaitShow(Ref<Animator> anim, Action callback) {
 }
 
 Routine IE_WaitHide(Ref<Animator> anim, Ref<Entity> hidden, Action callback) {
+    SetInteractable(*hidden, false);
     anim->SetTrigger(UIPanelBase::kHideTrigger);
     co_await EndOfFrame();
     co_await RealSeconds(kSettleSeconds);
@@ -26,6 +34,7 @@ Routine IE_WaitHide(Ref<Animator> anim, Ref<Entity> hidden, Action callback) {
         co_await NextFrame();
     }
     hidden->SetActive(false);
+    SetInteractable(*hidden, true);
     callback();
 }
 
@@ -71,6 +80,7 @@ void UIPanelBase::OnClickClose() {
 
 void UIPanelBase::ShowWith(Animator& anim, Entity& shown, Action callback) {
     anim.ResetTrigger(kHideTrigger);
+    SetInteractable(shown, true);
     shown.SetActive(true);
     StartRoutine(IE_WaitShow(anim, std::move(callback)));
 }

@@ -8,7 +8,7 @@ class Animator;
 ///
 /// Its animator, if it has one, runs on real time: the entry state shows the panel, and the trigger "Hide" leads to
 /// a state that hides it and ends. A show's callback runs after the animation, a hide's once the entity is inactive;
-/// without an animator both run inside the call.
+/// without an animator both run inside the call. A panel with a `CanvasGroup` answers no touch while it hides.
 class UIPanelBase : public Component {
 public:
     static constexpr const char* kHideTrigger = "Hide";

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kWidth = 1020;
 constexpr float kTitleRow = 170, kButtonRow = 150;
-constexpr Vec2 kCardSize{480, 540};
+constexpr Vec2 kCardSize{480, 580};
 /// With less than this above the ads, the title is left out.
 constexpr float kRoomForTitle = 950;
 
@@ -32,21 +32,21 @@ class CardRow final : public Component {
 
 SkinInfoUI& AddCard(Entity& row, float side, Ref<CanvasGroup> home = {}, Ref<CanvasGroup> noThanks = {}) {
     Entity& card = Kit::AddCard(row, At::Center(side * (kCardSize.x / 2 + 16), 0).Sized(kCardSize.x, kCardSize.y));
-    const Place picture = At::Top(0, -215).Sized(300);
+    const Place picture = At::Top(0, -208).Sized(290);
     Image& preview = Kit::AddPicture(card, picture, {});
     Entity& cover = Kit::AddGroup(card, "cover", picture);
     auto& fill = cover.Add<Image>(
         {.color = Palette::kInk.WithAlpha(0.88f), .keepAspect = true, .fillMethod = FillMethod::FromTop});
     Label& percent =
-        Kit::AddText(card, At::Top(135, -320).Sized(170, 80), "", Kit::kLabelText.Sized(66).Colored(Palette::kCoin));
+        Kit::AddText(card, At::Top(130, -300).Sized(140, 80), "", Kit::kLabelText.Sized(66).Colored(Palette::kCoin));
 
-    Entity& ready = Kit::AddPlate(card, picture.Sized(390, 300), Color::Hex(0x7A45E0));
-    Kit::AddShownSkin(ready, At::Center(0, -125), 125);
-    Kit::AddSparkles(ready, At::Center().Sized(380, 280));
+    Entity& ready = Kit::AddPlate(card, picture.Sized(380, 276), Color::Hex(0x7A45E0));
+    Kit::AddShownSkin(ready, At::Center(0, -120), 130);
+    Kit::AddSparkles(ready, At::Center().Sized(320, 220));
 
     Label& name =
         Kit::AddTag(card, At::Top(0, -14).Sized(400, 88), "", side < 0 ? Palette::kNeutral : Palette::kDanger);
-    const Place action = At::Bottom(0, 100).Sized(390, 156);
+    const Place action = At::Bottom(0, 138).Sized(380, 172);
     Button& buy = Kit::AddButton(card, "buy", action, {"0", Icon::Coin, ButtonStyle::Coin});
     Button& get = Kit::AddButton(card, "unlock_video", action, {.text = "Get it", .style = ButtonStyle::Video});
 
@@ -77,7 +77,7 @@ SkinOffer AddSkinOffer(Entity& winPanel) {
     if (hasTitle) {
         Kit::AddRibbon(show, At::Top(0, -80).Sized(760, 160), "Fresh feathers!");
     }
-    Button& noThanks = Kit::AddTextButton(show, "no_thanks", At::Bottom(0, 65).Sized(520, 170), "No thanks",
+    Button& noThanks = Kit::AddTextButton(show, "no_thanks", At::Bottom(0, 65).Sized(520, 174), "No thanks",
                                           Kit::kLabelText.Sized(68));
     Button& home = Kit::AddIconButton(root, "home", TopBar::LeftButton(), Icon::Home);
 

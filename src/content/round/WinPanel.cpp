@@ -16,7 +16,7 @@ using MiniGame::PanelWin;
 namespace {
 
 constexpr Color kWall = Color::Hex(0x2FA8F5);
-constexpr Vec2 kShowSize{1000, 1420};
+constexpr Vec2 kShowSize{1000, 1470};
 constexpr float kDancerScale = 225, kDancerFeet = -575;
 constexpr float kBarHeight = 92;
 constexpr float kCoinScatter = 420;
@@ -36,12 +36,12 @@ class Dancer final : public Component {
 void AddWinner(Entity& show) {
     const Place middle = At::Top(0, kDancerFeet + 180);
     Kit::AddRays(show, middle.Sized(1900));
+    Kit::AddConfetti(show, middle);
     Kit::AddRibbon(show, At::Top(0, -90), "You win!");
     Entity& stand = Kit::AddModelStand(show, At::Top(0, kDancerFeet), kDancerScale);
     AddPodium(stand, Palette::kCoin);
     stand.AddChild("dancer").Add<Dancer>();
     Kit::AddSparkles(show, middle.Sized(800, 420));
-    Kit::AddConfetti(show, middle);
 }
 
 /// Its bands are as wide as the rules have them. Answers the entity that the cursor moves in.
@@ -83,13 +83,13 @@ void AddWinPanel(Entity& screen) {
         Kit::AddGroup(Kit::AddFitted(rewards, At::Inside({.top = TopBar::kHeight, .bottom = 10}), kShowSize), "show");
     AddWinner(show);
 
-    Entity& card = Kit::AddCard(show, At::Bottom(0, 480).Sized(920, 560));
-    Label& reward = Kit::AddIconText(card, At::Top(-200, -122).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
+    Entity& card = Kit::AddCard(show, At::Bottom(0, 505).Sized(920, 610));
+    Label& reward = Kit::AddIconText(card, At::Top(-200, -130).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
     Button& x3 =
-        Kit::AddButton(card, "x3", At::Top(200, -122).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
-    Entity& bar = AddLuckyBar(card, At::Center(0, -22));
+        Kit::AddButton(card, "x3", At::Top(200, -130).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
+    Entity& bar = AddLuckyBar(card, At::Center(0, -2));
     Button& lucky =
-        Kit::AddButton(card, "lucky", At::Bottom(0, 118).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
+        Kit::AddButton(card, "lucky", At::Bottom(0, 138).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
     Kit::AddVideoBadge(lucky.GetEntity());
     Button& noThanks = Kit::AddButton(show, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
                                       {.text = "No thanks", .style = ButtonStyle::Neutral});

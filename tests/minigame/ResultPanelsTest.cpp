@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/SaveStore.h"
 #include "foundation/core/Static.h"
 #include "foundation/flow/GameManager.h"
@@ -142,6 +143,21 @@ TEST_F(ResultPanelsTest, BuyingNeedsTheCoins) {
     EXPECT_TRUE(skin.IsUnlocked());
     EXPECT_EQ(WornSkin(), skin.Id());
     EXPECT_EQ(Events("game_Green_Light_Red_Light_buy").size(), 1U);
+}
+
+TEST_F(ResultPanelsTest, ANewSkinMakesRoomForTheAdOfAPaidPlayer) {
+    for (const bool isPaid : {false, true}) {
+        game.reset();
+        std::filesystem::remove(data.Path() / "save.db");
+        WriteDataFile("platform.json", isPaid ? R"({"media_source": "applovin_int"})" : "{}");
+        OpenOffer();
+        Static::SetUnlockSkinProgress(80);
+        WatchVideo("unlock_video");
+        Entity& panel = *Scenes::Active().FindChild("skin unlocked panel");
+        EXPECT_EQ(panel.FindChild("native ad slot")->IsActive(), isPaid);
+        EXPECT_FLOAT_EQ(panel.FindChild("skin")->LocalPosition().y, isPaid ? 280 : -10);
+        EXPECT_FLOAT_EQ(panel.FindChild("skin")->LocalScale().x, isPaid ? 0.725f : 1);
+    }
 }
 
 TEST_F(ResultPanelsTest, LastLockedSkinIsOfferedAloneAndThenNone) {

@@ -157,4 +157,73 @@ TEST_F(RoundTest, ReviveCountdownHoldsTheRoundOnRealTime) {
     EXPECT_THAT(LevelEvents(), ElementsAre("start 1", "fail 1", "start 1"));
 }
 
+TEST_F(RoundTest, ARoundThatEndsAsThePauseOpensCanStillBeResumed) {
+    game->Tap("pause");
+    RunningGame()->GameWin();
+    Press("continue");
+    Reach("x3", 5);
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(RoundTest, APanelThatIsHidingAnswersNoTouch) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Press("pause");
+        game->Wait(0.5);
+        game->Tap("continue");
+        ASSERT_TRUE(Shows("MiniGame.PanelPause"));
+        EXPECT_FALSE(Shows("continue") || Shows("home") || Shows("joystick"));
+    }
+}
+
+TEST_F(RoundTest, SkipEndsAReviveCountdown) {
+    game->Tap("joystick");
+    Reach("skip");
+    RunningGame()->GameLose(LoseReason::Fail);
+    WatchVideo("revive");
+    const Ref<MiniGameController> skipped = RunningGame();
+    WatchVideo("skip");
+    EXPECT_FALSE(skipped);
+    EXPECT_FALSE(Shows("MiniGame.PanelRevive"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RoundTest, ARoundWonAsItsSkipVideoOpensCountsOnce) {
+    game->Tap("joystick");
+    const MiniGameInfo& skipped = *GameManager::Instance->MiniGameInfo();
+    Press("skip");
+    const Ref<MiniGameController> round = RunningGame();
+    round->GameWin();
+    game->Until("ad_close");
+    Reach("pause");
+    EXPECT_FALSE(round);
+    EXPECT_EQ(skipped.WinCount(), 1);
+}
+
+TEST_F(RoundTest, NetworkLossAndTheBackgroundHoldUpAResultOrACountdownAndNoMore) {
+    WriteDataFile("remote_config.json", R"({"offline_play_on_off": true})");
+    Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);
+    const auto interrupt = [this] {
+        game->SetNetwork(false);
+        game->Wait(1);
+        game->Background(60);
+        game->Wait(1);
+        EXPECT_EQ(Time::Scale(), 0);
+        game->SetNetwork(true);
+    };
+    RunningGame()->GameLose(LoseReason::Fail);
+    interrupt();
+    WatchVideo("revive");
+    interrupt();
+    Reach("joystick");
+    EXPECT_TRUE(game->WaitFor([] { return Time::Scale() == 1; }, 5));
+
+    RunningGame()->GameWin();
+    interrupt();
+    Press("continue");
+    interrupt();
+    Reach("pause");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }

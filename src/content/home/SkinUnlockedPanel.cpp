@@ -5,6 +5,7 @@
 #include "content/services/AdWidgets.h"
 #include "content/ui/Rewards.h"
 #include "foundation/data/SkinInfo.h"
+#include "home/PanelUnlock.h"
 #include "home/PanelUnlockSkin.h"
 #include "home/PanelUnlockSkinFull.h"
 #include "services/analytics/AdjustManager.h"
@@ -20,7 +21,7 @@ constexpr float kButtonRow = 190;
 
 }
 
-void AddSkinUnlockedPanel(Entity& screens) {
+void AddSkinUnlockedPanel(Entity& screens, SkinLight layout) {
     const bool hasButtonRow = !TopBar::IsCramped();
     Entity& panel = Kit::AddPanel(screens, "skin unlocked panel");
     panel.SetActive(false);
@@ -29,8 +30,9 @@ void AddSkinUnlockedPanel(Entity& screens) {
     const Place room = At::Inside({.top = TopBar::kHeight - 20, .bottom = hasButtonRow ? kButtonRow : 10});
     Entity& show = Kit::AddGroup(Kit::AddFitted(area, room, kShowSize), "show", At::Center());
 
-    Entity& light = Kit::AddRays(show, At::Center().Sized(2300));
+    Entity& behind = Kit::AddGroup(show, "behind", At::Center());
     Entity& skin = Kit::AddGroup(show, "skin", At::Center());
+    Entity& light = Kit::AddRays(layout == SkinLight::Apart ? behind : skin, At::Center().Sized(2300));
     Kit::AddConfetti(skin, At::Center(0, kFeet));
     AddPodium(Kit::AddModelStand(skin, At::Center(0, kFeet), kModelScale), Palette::kCoin);
     Kit::AddShownSkin(skin, At::Center(0, kFeet), kModelScale);
@@ -47,7 +49,11 @@ void AddSkinUnlockedPanel(Entity& screens) {
                      : Kit::AddIconButton(area, "close", TopBar::RightButton(), Icon::Check, Kit::ButtonStyle::Go);
 
     Kit::AddPopAnimator(panel, show);
-    panel.Add<PanelUnlockSkinFull>({.native = native, .light = light, .skin = skin});
+    if (layout == SkinLight::Apart) {
+        panel.Add<PanelUnlockSkinFull>({.native = native, .light = light, .skin = skin});
+    } else {
+        panel.Add<PanelUnlock>({.native = native, .skin = skin});
+    }
     auto& rules = panel.Add<PanelUnlockSkin>({.light = light, .skin = skin});
     settings.onClick.Subscribe(&rules, &PanelUnlockSkin::OnClickSetting);
     close.onClick.Subscribe(&rules, &PanelUnlockSkin::OnClickClose);

@@ -5,6 +5,7 @@
 #include "content/services/RatingPanels.h"
 #include "content/sounds/AddSoundManager.h"
 #include "content/tables/GameTables.h"
+#include "content/ui/Panels.h"
 #include "engine/render/Offstage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTouchBlockerOrder = 100;
 constexpr int kSceneCoverOrder = 110;
 
 /// A canvas with one image that covers the screen and takes its touches.
@@ -51,7 +51,7 @@ void AddGlobalObject(Entity& entity, const SceneContainerSO& scenes) {
 }
 
 void AddTouchBlocker(Entity& entity) {
-    Entity& cover = AddCover(entity, kTouchBlockerOrder, kClear).GetEntity();
+    Entity& cover = AddCover(entity, Kit::kTouchBlockerOrder, kClear).GetEntity();
     cover.SetActive(false);
     entity.Add<UIBlockRaycast>({.blockRaycast = cover});
 }

@@ -32,7 +32,7 @@ void BuildHomeScene(Entity& root) {
     RectTransform& podiumMark = AddMainPanel(screens);
     AddGameListPanel(screens);
     AddShopPanel(screens);
-    AddSkinUnlockedPanel(screens);
+    AddSkinUnlockedPanel(screens, SkinLight::Apart);
     AddSettingsPanel(screens);
 
     AddHomeStage(root, podiumMark);

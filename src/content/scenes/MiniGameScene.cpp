@@ -12,15 +12,16 @@
 void BuildMiniGameScene(Entity& root) {
     root.Add<MiniGame::BaseMiniGameEnv>(root.AddChild("Camera").Add<Camera>());
 
-    Entity& screen = Kit::AddScreen(root);
-    screen.Add<UIManager>();
+    Entity& panels = root.AddChild("panels").Add<UIManager>().GetEntity();
+    Entity& screen = Kit::AddScreen(panels);
     AddRevivePanel(screen);
     AddNavigationBar(screen);
-    AddPausePanel(screen);
     AddWinPanel(screen);
     AddLosePanel(screen);
-    AddSkinUnlockedPanel(screen);
+    AddSkinUnlockedPanel(screen, SkinLight::WithSkin);
     AddSettingsPanel(screen);
+    // A round can end in the very frame of the pause. Its block then waits for game time, which waits for this panel.
+    AddPausePanel(Kit::AddScreen(panels, Kit::kTouchBlockerOrder + 1));
 
 #ifndef NDEBUG
     AddFrameRateDisplay(root);

@@ -18,6 +18,9 @@ Place AboveBanner();
 /// Under every layout with a medium rectangle. 685 units tall at 3:4 and 1093 at 9:16; see `AddFitted`.
 Place AboveMediumRectangle();
 
+/// Only canvases of a higher order take touches while `BlockUIRaycast` holds.
+inline constexpr int kTouchBlockerOrder = 100;
+
 /// Adds a canvas, and answers its safe area.
 Entity& AddScreen(Entity& parent, int sortingOrder = 0);
 /// The root of a panel: it covers its parent and has a `CanvasGroup`.

@@ -59,7 +59,8 @@ Entity* HitTest(std::span<const Widget> widgets, Vec2 pixels) {
 
 bool TakesTouches(const Component& component) {
     const auto* receiver = dynamic_cast<const PointerReceiver*>(&component);
-    return receiver && IsAwake(component) && receiver->IsInteractable() && GroupsAreInteractable(&component.GetEntity());
+    return receiver && IsAwake(component) && receiver->IsInteractable() &&
+           GroupsAreInteractable(&component.GetEntity());
 }
 
 void TouchRouter::Route(const TouchEvent& event) {

@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UIMove.h"
 #include "minigame/panels/PanelPause.h"
+#include "minigame/panels/PanelRevive.h"
 #include "minigame/round/GamePlayManager.h"
 #include "services/ads/AdsManager.h"
 
@@ -17,8 +18,13 @@ namespace {
 constexpr float kSkipOfferedAfter = 5;
 
 void Skip() {
+    // A countdown belongs to the round that is left.
+    UIManager::Instance->Hide<PanelRevive>();
     SoundManager::StopAllAudio();
-    EventManager::OnGameWin();
+    // The round may have been won in the moment before the video opened.
+    if (!RunningGame()->IsGameWon()) {
+        EventManager::OnGameWin();
+    }
     GamePlayManager::Instance->StartNextGame();
 }
 

@@ -77,9 +77,11 @@ TEST_F(BreakingIceTest, CyclesGrowUpToTheLimitAndTheSurvivorsDance) {
     EXPECT_GT(dancers, 0);
 }
 
-TEST_F(BreakingIceTest, StandingStillLoses) {
+TEST_F(BreakingIceTest, StandingStillLosesToAHoleAndNotToAShove) {
     Start();
+    const Vec3 spawn = Human().Position();
     EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Lost; }, 60));
+    EXPECT_LT(Distance(Human().Position(), spawn), 0.3f);
 }
 
 TEST_F(BreakingIceTest, ADroppedCubeTakesItsChickenAlongAndComesBackWithoutIt) {

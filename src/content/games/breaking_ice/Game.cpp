@@ -16,7 +16,7 @@ namespace {
 constexpr float kRoundTime = 60;
 constexpr float kHumanSpeed = 4.2f, kBotSpeed = 3.6f;
 /// Enough to stand its ground: a passing bot must not shove it into a hole.
-constexpr float kHumanMass = 12;
+constexpr float kHumanMass = 100;
 /// The middle of a cube.
 constexpr Vec3 kHumanStart{-kCubeSize / 2, 0, 0};
 constexpr int kBots = 9;

@@ -53,7 +53,8 @@ void AddShore(Stage& stage) {
                              OnBank(kSideBank, kNearBank)};
     const Prop drift = Drift();
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const Vec3& from = corners[i];
+        const Vec3& to = corners[(i + 1) % corners.size()];
         AddRow(stage, {.props = {drift}, .from = from, .to = to, .spacing = 1.5f, .yaw = i % 2 == 0 ? 90.0f : 0});
         stage.Place(drift, {.position = from, .yaw = i % 2 == 0 ? 45.0f : -45, .scale = 1.7f});
     }

@@ -20,7 +20,7 @@ poster hopscotch HOPSCOTCH "wait 1" "tap tap_to_start" "until x_ray 6" "tap x_ra
 poster tug_of_war TUG_OF_WAR "play win 1.5"
 poster balance Balance "play win 5.6" "wait 0.45"
 poster sugar_honeycomb SUGAR_HONEYCOMB "wait 1" "tap shape_2" "play win 12"
-poster breaking_ice BREAKING_ICE "play win 10.5"
+poster breaking_ice BREAKING_ICE "play win 9.6"
 poster barnyard_blasters SHOOTING "wait 1"
 poster kitchen_knives KNIFE "wait 1"
 poster beast_blasters SHOOTINGBRAINROT "wait 1"

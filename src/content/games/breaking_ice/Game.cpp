@@ -24,7 +24,7 @@ constexpr int kBots = 9;
 constexpr Vec2 kBotOval{3.6f, 5.6f};
 constexpr Vec3 kFacingCamera{0, 180, 0};
 constexpr RoundKit::View kView{.from = {0, 23.3f, -24.7f}, .at = {0, 0, -1.6f}, .fieldOfView = 41};
-constexpr RoundKit::View kPosterView{.from = {-1.6f, 5.2f, -5.6f}, .at = {-1.4f, 0.5f, 2.4f}, .fieldOfView = 42};
+constexpr RoundKit::View kPosterView{.from = {-1.2f, 5.2f, -6.2f}, .at = {-0.4f, 0.5f, 1.6f}, .fieldOfView = 42};
 
 /// The human steers in its own space, so only its skin may be turned.
 class SkinFacesCamera final : public Component {

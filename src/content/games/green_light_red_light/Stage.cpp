@@ -65,7 +65,6 @@ void AddLane(Stage& stage) {
             paint.Quad({kEdge - 1.6f, 0.2f}, Glow(kCream), {{kEdge / 2 + 0.8f, kPaintHeight, kFinishZ - left}});
         });
     }
-    PaintWords(paint, "START", -2.2f, {5.4f, 1}, kTeal);
     PaintWords(paint, "FINISH", kFinishZ - 2.4f, {5.4f, 1}, kRed);
     AddFinishLine(stage, {.center = {0, 0, kFinishZ}, .width = kLaneWidth, .depth = 1.8f});
     stage.AddShadow({kDollPlace}, Vec2{3.6f});

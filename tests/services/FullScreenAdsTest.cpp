@@ -1,3 +1,4 @@
+#include "services/ads/Advertising.h"
 #include "services/rating/RatingGate.h"
 #include "tests/services/ServicesTest.h"
 
@@ -209,7 +210,7 @@ TEST_F(FullScreenAdsTest, RequestsWithoutAnAdDoNotMultiplyTheRetries) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(FullScreenAdsTest, TheSubstituteStopsTheGameAndCanBeClosedAfterFiveSeconds) {
+TEST_F(FullScreenAdsTest, TheSubstituteStopsTheGameKeepsItsAdAndCanBeClosedAfterFiveSeconds) {
     LaunchPastTheGate({.fallbacks = kSubstitute});
     // Spends the ad, and stops the clock on which the next one would load.
     ASSERT_TRUE(WatchInterstitial());
@@ -218,10 +219,15 @@ TEST_F(FullScreenAdsTest, TheSubstituteStopsTheGameAndCanBeClosedAfterFiveSecond
     Time::SetScale(1);
     int calls = 0;
     Ads().ShowInterstitial(Count(calls), "Back_home");
+    // What the screen that the caller opened asks for.
+    Spawn().Add<Advertising>().ShowCollapBanner(false);
     RunSeconds(4.9);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(Touches::IsReachable("ad_close"));
+    RunSeconds(1);
+    EXPECT_TRUE(Touches::IsReachable("ad_mrec"));
     Tap("ad_close");
+    EXPECT_FALSE(Touches::IsReachable("ad_mrec"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(calls, 1);
 }

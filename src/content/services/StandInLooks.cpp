@@ -124,8 +124,8 @@ Desktop::ConsentCard AddConsentForm(Entity& root, Desktop::ConsentForm form) {
                        .card;
     Kit::AddIcon(card, At::Top(0, -220).Sized(220), Icon::Shield);
     Kit::AddText(card, At::Top(0, -490).Sized(760, 300),
-                 "Ads keep Pecking Order free. May they be chosen to suit you? You can change this later in the "
-                 "settings.",
+                 std::string("Ads keep Pecking Order free. May they be chosen to suit you? ") +
+                     (isFirst ? "You can change this later in the settings." : "You can change this at any time."),
                  Kit::kBodyText.Sized(48));
     const auto addChoice = [&](std::string name, float y, std::string text) -> Button& {
         return Kit::AddButton(card, std::move(name), At::Bottom(0, y).Sized(680, 150),

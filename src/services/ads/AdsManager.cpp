@@ -87,9 +87,12 @@ void AdsManager::Init() {
     Network().Initialize();
 }
 
+bool AdsManager::CheckInternet() {
+    return Platform::Get<Device>().NetworkReachability() != Reachability::NotReachable;
+}
+
 void AdsManager::TryToReInit() {
-    const bool reachable = Platform::Get<Device>().NetworkReachability() != Reachability::NotReachable;
-    if (_isConsentSettled && reachable && !Network().IsInitialized()) {
+    if (_isConsentSettled && CheckInternet() && !Network().IsInitialized()) {
         Network().Initialize();
     }
 }
@@ -309,10 +312,14 @@ Routine AdsManager::IE_ShowIntersFake() {
     _setup.btnCloseMrecFake->SetActive(true);
 }
 
+bool AdsManager::IsIntersFakeShow() const {
+    return _setup.panelIntersFake && _setup.panelIntersFake->IsActive();
+}
+
 void AdsManager::CloseIntersFake_OnClick() {
     Time::SetScale(1);
-    HideMRec();
     _setup.panelIntersFake->SetActive(false);
+    HideMRec();
     RestartCapping();
 }
 
@@ -362,8 +369,12 @@ void AdsManager::InitializeMRecAds() {
     CallLater("LoadMREC", kLoadDelay, &AdsManager::LoadMREC);
 }
 
+std::string AdsManager::MrecAdUnitId() {
+    return Remote::Text(MREC_AD_UNIT_ID);
+}
+
 void AdsManager::LoadMREC() {
-    Network().MRec().Create(Remote::Text(MREC_AD_UNIT_ID), _setup.defaultMRECPosition);
+    Network().MRec().Create(MrecAdUnitId(), _setup.defaultMRECPosition);
     // A layout that is already up must not find the late ad in the middle of the screen.
     if (_isMrecShow) {
         Network().MRec().SetPosition(_mrecPosition);
@@ -378,6 +389,9 @@ void AdsManager::ShowMRec() {
 }
 
 void AdsManager::ShowMRec(Vec2 pixelPosition) {
+    if (IsIntersFakeShow()) {
+        return;
+    }
     _mrecPosition = pixelPosition / Network().ScreenDensity();
     Network().MRec().SetPosition(_mrecPosition);
     ShowMRec();
@@ -388,7 +402,9 @@ void AdsManager::ShowMRecBottomCenterOnBanner() {
 }
 
 void AdsManager::HideMRec() {
-    Network().MRec().Hide();
+    if (!IsIntersFakeShow()) {
+        Network().MRec().Hide();
+    }
     _isMrecShow = false;
 }
 

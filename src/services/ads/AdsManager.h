@@ -45,6 +45,7 @@ public:
     void Init();
     /// Tries again, if `Init` came to nothing and the network is reachable now.
     void TryToReInit();
+    static bool CheckInternet();
 
     /// `actionDone` runs exactly once: when the ad is clicked or closed or fails, or inside this call when none shows.
     void ShowInterstitial(Action actionDone, std::string placement, bool ignoreCapping = false);
@@ -53,12 +54,15 @@ public:
     /// The app-open ad, if one is loaded; after the first time, only when its capping time has passed.
     void ShowAOA(bool isFirstTime);
     bool IsCanShowAOA() const;
+    /// While the substitute interstitial is up the MREC is its own: no layout moves or hides it.
+    bool IsIntersFakeShow() const;
     void CloseIntersFake_OnClick();
 
     /// The small banner, which is the native overlay.
     void ShowBanner();
     void HideBanner();
 
+    static std::string MrecAdUnitId();
     void LoadMREC();
     void ShowMRec();
     /// With its top left corner that many pixels from the top left of the safe area.

@@ -14,7 +14,8 @@ namespace BannerSpace {
 namespace {
 
 float SmallBannerTop() {
-    return static_cast<float>(Remote::Double(EnumRemoteVarible::banner_native_size)) * Canvas::Size().y;
+    const double share = std::clamp(Remote::Double(EnumRemoteVarible::banner_native_size), 0.0, 1.0);
+    return static_cast<float>(share) * Canvas::Size().y;
 }
 
 float MRecTop() {

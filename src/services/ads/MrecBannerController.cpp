@@ -53,7 +53,9 @@ void MrecBannerController::OpenZone() {
     if (ads.IsMrecShow()) {
         return;
     }
-    if (ads.IsMrecLoaded()) {
+    if (!ads.IsMrecLoaded()) {
+        ads.LoadMREC();
+    } else if (!ads.IsIntersFakeShow()) {
         MRec().SetPosition(AdViewPosition::BottomCenter);
         MRec().Show();
         RectTransform& rect = *_setup.nativeBannerRect;
@@ -61,8 +63,6 @@ void MrecBannerController::OpenZone() {
         rect.SetAnchoredPosition({0, ZoneHeight() / 2});
         _setup.mrecBannerZone->SetActive(true);
         ads.HideBanner();
-    } else {
-        ads.LoadMREC();
     }
     StartRoutine(IE_AutoClose());
 }
@@ -74,7 +74,7 @@ Routine MrecBannerController::IE_AutoClose() {
 }
 
 void MrecBannerController::CloseMrecBanner() {
-    MRec().Hide();
+    AdsManager::Instance->HideMRec();
     _setup.mrecBannerZone->SetActive(false);
     AdsManager::Instance->ShowBanner();
 }

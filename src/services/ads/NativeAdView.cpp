@@ -26,7 +26,7 @@ void NativeAdView::OnAdLoaded(std::shared_ptr<AdmobNativeAd> ad) {
     }
     _nativeAd = std::move(ad);
     _nativeAdLoaded = true;
-    AdmobReports::WatchRevenue(*this, *_nativeAd, {.subject = "Native ad", .format = "native"});
+    SetReportsRevenue(true);
     _nativeAd->onImpression.Subscribe(this, &NativeAdView::OnImpression);
 }
 
@@ -47,6 +47,16 @@ void NativeAdView::OnFrame() {
     int view = 0;
     for (Entity* element : Elements()) {
         _nativeAd->RegisterView(static_cast<AdmobNativeAd::View>(view++), *element);
+    }
+}
+
+void NativeAdView::SetReportsRevenue(bool reports) {
+    if (!_nativeAd) {
+        return;
+    }
+    _nativeAd->onPaid.Unsubscribe(this);
+    if (reports) {
+        AdmobReports::WatchRevenue(*this, *_nativeAd, {.subject = "Native ad", .format = "native"});
     }
 }
 

@@ -25,6 +25,8 @@ public:
 
 protected:
     void SetTouchable(bool touchable);
+    /// On from when the ad has loaded.
+    void SetReportsRevenue(bool reports);
     virtual void OnImpression() {}
 
 private:

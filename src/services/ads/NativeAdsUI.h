@@ -13,5 +13,7 @@ public:
 private:
     void OnEnable() override {
         Listen(OnActiveNativeAds, [this](bool active) { SetTouchable(active); });
+        SetReportsRevenue(true);
     }
+    void OnDisable() override { SetReportsRevenue(false); }
 };

@@ -13,7 +13,7 @@ void PanelNoInternet::OnCreate() {
 }
 
 void PanelNoInternet::OnFrame() {
-    const bool reachable = Platform::Get<Device>().NetworkReachability() != Reachability::NotReachable;
+    const bool reachable = AdsManager::CheckInternet();
     if (!_isShow && !reachable && Remote::IsOn(EnumRemoteVarible::offline_play_on_off)) {
         OnShow();
     } else if (_isShow && reachable) {

@@ -4,6 +4,8 @@
 #include "minigames/arena_support/CircleTarget.h"
 #include "minigames/shooting_and_knife/Fighter.h"
 
+#include <optional>
+
 namespace MiniGame::ShootingAndKnife {
 
 /// How a fighter picks a target and attacks it: the base of the human's way and the enemies'. An attack is a clip,

@@ -77,8 +77,9 @@ void AddChoice(Entity& panel, const WeaponSet& weapons, PanelControl::Setup& set
 
 void AddPassingHint(Entity& fight, std::string text) {
     Entity& hint = Kit::AddGroup(fight, "passing hint");
-    Kit::AddHintLine(hint, At::Bottom(0, 540), std::move(text));
     Kit::AddHand(hint, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
+    // Under the joystick: on a short screen the human stands just above it.
+    Kit::AddHintLine(hint, At::Bottom(0, 62).Sized(1000, 96), std::move(text));
     const Ref<CanvasGroup> group = hint.Add<CanvasGroup>();
     EventManager::OnGameStart.Subscribe(hint, [group] {
         Tween::To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kHintFade)

@@ -11,7 +11,7 @@ namespace MiniGame::ShootingAndKnife {
 namespace {
 
 /// Of the back rank of the third layout, before the fight.
-constexpr RoundKit::View kPosterView{.from = {0, 2.9f, 2.7f}, .at = {0, 1.4f, 7.6f}, .fieldOfView = 54};
+constexpr RoundKit::View kPosterView{.from = {0, 2.9f, 2.7f}, .at = {0, 1.65f, 7.6f}, .fieldOfView = 53};
 
 MiniGameController& BuildGame(Entity& root, Variant variant) {
     RoundKit::AddPosterCamera(root, kPosterView);

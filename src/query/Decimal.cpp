@@ -189,7 +189,7 @@ std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
     }
     const int scale = std::max(a._scale, b._scale);
     const std::strong_ordering byMagnitude = a.CoefficientAt(scale) <=> b.CoefficientAt(scale);
-    return a._negative ? 0 <=> byMagnitude : byMagnitude;
+    return a._negative ? 0 <=> byMagnitude : byMagnitude; // NOLINT(modernize-use-nullptr): this 0 is no pointer
 }
 
 Decimal Decimal::Round(Wide magnitude, int scale, bool negative, bool inexact) {

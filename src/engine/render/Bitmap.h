@@ -21,6 +21,7 @@ struct Pixel {
 
 private:
     static constexpr std::uint8_t Byte(float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, and std::lround is not constexpr
         return value > 0 ? static_cast<std::uint8_t>((value < 1 ? value : 1) * 255 + 0.5f) : 0;
     }
 };

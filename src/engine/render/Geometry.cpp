@@ -67,9 +67,9 @@ void Fill(Geometry& shape, const std::vector<Vec2>& outline, Vec3 normal, Place 
     for (std::size_t at = 0, misses = 0; left.size() >= 3; at %= left.size()) {
         const std::uint32_t i = left[(at + left.size() - 1) % left.size()], j = left[at];
         const std::uint32_t k = left[(at + 1) % left.size()];
-        const Vec2 a = outline[i], b = outline[j], c = outline[k];
+        const Vec2 &a = outline[i], &b = outline[j], &c = outline[k];
         const auto intrudes = [&](std::uint32_t other) {
-            const Vec2 p = outline[other];
+            const Vec2& p = outline[other];
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
         };

@@ -41,7 +41,10 @@ void MrecBannerController::ShowSmallBanner() {
 Routine MrecBannerController::IE_Refresh(bool isInHome) {
     co_await EndOfFrame();
     OpenZone();
-    while (isInHome) {
+    if (!isInHome) {
+        co_return;
+    }
+    for (;;) {
         const float interval = Remote::RefreshSeconds(EnumRemoteVarible::time_refresh_mrec_banner);
         co_await RealSeconds(interval);
         OpenZone();

@@ -2,6 +2,7 @@
 
 #include "content/games/balance/Game.h"
 #include "content/games/breaking_ice/Game.h"
+#include "content/games/ddakji/Game.h"
 #include "content/games/floor_is_lava/Game.h"
 #include "content/games/green_light_red_light/Game.h"
 #include "content/games/hopscotch/Game.h"
@@ -17,6 +18,7 @@ Template<MiniGame::MiniGameController> FindGameTemplate(std::string_view name) {
         {"balance", Balance::BuildGame},
         {"green_light_red_light", GreenLightRedLight::BuildGame},
         {"breaking_ice", BreakingIce::BuildGame},
+        {"ddakji", DdakjiOnePaper::BuildGame},
         {"hopscotch", Hopscotch::BuildGame},
         {"sugar_honeycomb", SugarHoneycomb::BuildGame},
         {"tug_of_war", TugOfWar::BuildGame},

@@ -12,6 +12,7 @@ constexpr PlayableGame kGames[]{
     {MiniGameMode::TUG_OF_WAR, MakeTugOfWarAutopilot},
     {MiniGameMode::THE_FLOOR_IS_LAVA, MakeLavaAutopilot},
     {MiniGameMode::SUGAR_HONEYCOMB, MakeSugarHoneycombAutopilot},
+    {MiniGameMode::DdakjiOnePaper, MakePaperFlipAutopilot},
     {MiniGameMode::Balance, MakeBalanceAutopilot},
     {MiniGameMode::SHOOTING, MakeArenaAutopilot},
     {MiniGameMode::KNIFE, MakeArenaAutopilot},

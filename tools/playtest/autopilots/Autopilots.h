@@ -24,6 +24,7 @@ std::unique_ptr<Autopilot> MakeBreakingIceAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeBridgeAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeArenaAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeLavaAutopilot(Goal goal);
+std::unique_ptr<Autopilot> MakePaperFlipAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeSugarHoneycombAutopilot(Goal goal);
 std::unique_ptr<Autopilot> MakeTugOfWarAutopilot(Goal goal);
 

@@ -1,0 +1,48 @@
+#include "content/games/ddakji/Screens.h"
+
+#include "content/round/ForceGauge.h"
+#include "content/round/RoundScreen.h"
+#include "engine/ui/PointerEvents.h"
+#include "minigames/ddakji/ForceBar.h"
+#include "minigames/ddakji/PanelControl.h"
+#include "minigames/ddakji/PanelInfo.h"
+
+namespace MiniGame::DdakjiOnePaper {
+
+namespace {
+
+const Place kHintPlace = At::Bottom(0, 90);
+const Place kForceBarPlace = At::Right(-105, -110);
+
+void AddControls(Entity& screen) {
+    Entity& panel = RoundKit::AddControlPanel(screen, "paper controls");
+
+    PointerEvents& start = Kit::AddTouchArea(panel, "tap_to_start");
+    Kit::AddHint(start.GetEntity(), kHintPlace, "Flip the red tile. Tap to play!", Kit::Gesture::Tap);
+
+    PointerEvents& aim = Kit::AddTouchArea(panel, "aim");
+    Kit::AddHintLine(aim.GetEntity(), kHintPlace, "Stop the aim on the red tile!");
+
+    PointerEvents& slap = Kit::AddTouchArea(panel, "slap");
+    Kit::AddHintLine(slap.GetEntity(), kHintPlace, "Tap in the green to slap it!");
+
+    auto& controls =
+        panel.Add<PanelControl>({.tap2Play = start.GetEntity(),
+                                 .step1 = aim.GetEntity(),
+                                 .step2 = slap.GetEntity(),
+                                 .forceBar = RoundKit::AddForceBar<ForceBar>(slap.GetEntity(), kForceBarPlace)});
+    start.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Tap2Play(); });
+    aim.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step1Tap(); });
+    slap.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step2Tap(); });
+}
+
+}
+
+void AddScreens(Entity& root) {
+    Entity& screen = RoundKit::AddScreen(root);
+    AddControls(screen);
+    Entity& info = Kit::AddPanel(screen, "info panel");
+    info.Add<PanelInfo>(RoundKit::AddHeadsUp(info, false));
+}
+
+}

@@ -46,7 +46,7 @@ protected:
     Lifetime watching;
 };
 
-TEST_F(BreakingIceTest, CyclesGrowUpToTheLimitAndTheSurvivorsDance) {
+TEST_F(BreakingIceTest, CyclesGrowUpToTheLimit) {
     Start();
     const double start = Time::Game();
     std::vector<int> counts;
@@ -66,15 +66,26 @@ TEST_F(BreakingIceTest, CyclesGrowUpToTheLimitAndTheSurvivorsDance) {
         EXPECT_GE(counts[i], std::min(counts[i - 1] + 9, 70));
         EXPECT_LE(counts[i], std::min(counts[i - 1] + 12, 70));
     }
+}
 
-    game->Wait(2);
-    int dancers = 0;
-    for (const auto& bot : Ice().GetEntity().FindAllInChildren<BotBehavior>()) {
+TEST_F(BreakingIceTest, AtTheWinTheSurvivorsDanceAndTheFallenStayDown) {
+    Start();
+    AwaitCycle();
+    game->Wait(1.9);
+    const auto bots = Ice().GetEntity().FindAllInChildren<BotBehavior>();
+    bots.front()->GetEntity().SetPosition(Cube(TagHelper::WARNING).Position());
+    Human().SetPosition(Cube(TagHelper::WALKABLE).Position());
+    AwaitDrop();
+    game->Wait(0.1);
+    Ice().GameWin();
+    game->Wait(1.5);
+
+    EXPECT_FALSE(bots.front()->IsAlive);
+    EXPECT_TRUE(std::ranges::any_of(bots, [](const auto& bot) { return bot->IsAlive; }));
+    for (const auto& bot : bots) {
         EXPECT_EQ(bot->State() == BotState::DANCE, bot->IsAlive);
         EXPECT_EQ(bot->GetEntity().Position().y > -1, bot->IsAlive);
-        dancers += bot->IsAlive ? 1 : 0;
     }
-    EXPECT_GT(dancers, 0);
 }
 
 TEST_F(BreakingIceTest, StandingStillLosesToAHoleAndNotToAShove) {

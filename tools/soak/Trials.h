@@ -15,6 +15,8 @@ bool ChainRounds(int rounds);
 bool KillAtRandom(int times);
 /// Each game's autopilot over that many seeds, at 30, 60 and 144 frames a second. It must win nine in ten.
 bool CountWins(int seeds);
+/// The rendered mix of a win and a loss of each game: it must be heard, never clip, and leave no loop behind.
+bool ListenToRounds();
 
 inline void Silent(Log::Level, std::string_view) {}
 

@@ -55,7 +55,7 @@ bool ListenTo(MiniGameMode mode, Goal goal) {
     std::vector<std::string> atHome = Sounds();
     std::erase(atHome, "Music_Home");
 
-    fmt::print("{:<22} {:<5} {:5.2f} {:8.1f} {:8.1f}   {} / {}\n", ToString(mode), goal == Goal::Win ? "win" : "lose",
+    fmt::print("{:<22} {:<5} {:5.3f} {:8.1f} {:8.1f}   {} / {}\n", ToString(mode), goal == Goal::Win ? "win" : "lose",
                round.peak, 10 * std::log10(round.energy / static_cast<double>(round.samples)), longestQuiet,
                fmt::join(onResult, " "), fmt::join(atHome, " "));
     return round.peak > kAudible && round.peak < 1 && onResult.empty() && atHome.empty();
@@ -64,7 +64,8 @@ bool ListenTo(MiniGameMode mode, Goal goal) {
 }
 
 bool ListenToRounds() {
-    fmt::print("{:<28} {:>5} {:>8} {:>8}   still sounding on the result panel / at home\n", "", "peak", "mean dB", "quiet s");
+    fmt::print("{:<28} {:>5} {:>8} {:>8}   still sounding on the result panel / at home\n", "", "peak", "mean dB",
+               "quiet s");
     bool passed = true;
     for (const PlayableGame& game : PlayableGames()) {
         for (const Goal goal : {Goal::Win, Goal::Lose}) {

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     counted("rounds", "Entities and memory over that many rounds", Soak::ChainRounds);
     counted("kills", "Stored progress over that many kills", Soak::KillAtRandom);
     counted("wins", "The autopilots over that many seeds", Soak::CountWins);
-    parser.add_subcommand("mix", "The rendered sound of every game")->callback([&] { passed = Soak::ListenToRounds(); });
+    parser.add_subcommand("mix", "The rendered sound of every game")->callback([&] {
+        passed = Soak::ListenToRounds();
+    });
 
     try {
         parser.parse(argc, argv);

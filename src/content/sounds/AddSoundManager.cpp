@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Leaves room for a crowd of effects at once, so that the limiter has nothing to do.
+constexpr float kMixDecibels = -4;
+
 AudioSourceObject& BuildPooledSource(Entity& root) {
     root.SetName("AudioSource");
     root.Add<AudioSource>();
@@ -18,6 +21,9 @@ AudioSourceObject& BuildPooledSource(Entity& root) {
 }
 
 void AddSoundManager(Entity& entity) {
+    for (const MixerGroup group : {MixerGroup::Music, MixerGroup::Sound}) {
+        System::Get<AudioSystem>().Mixer().SetVolume(group, kMixDecibels);
+    }
     entity.Add<SoundManager>({
         .scope = ServiceScope::Kept,
         .soundStorageSO = SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip),

@@ -93,7 +93,7 @@ TEST_F(GameSounds, ACrowdedMomentDoesNotClip) {
         SoundManager::PlayAudio(SFX_RG_Bomb);
         SoundManager::PlayAudio(SFX_RG_Die);
     }
-    EXPECT_LE(Peak(Record(1.5)), 1.0f);
+    EXPECT_LE(Peak(Record(1.5)), 1.0f + 1e-6f); // The limiter holds it to full scale, give or take a rounding.
 }
 
 }

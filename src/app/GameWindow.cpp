@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Ui.h"
 #include "platform/Platform.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-/// A wider window gets side bars.
-constexpr float kWidestAspect = 3.0f / 4;
 constexpr int kMouseFinger = 0;
 
 /// By place on the keyboard, whatever its layout.
@@ -75,11 +74,8 @@ void GameWindow::Run() {
 }
 
 void GameWindow::FitScreen() {
-    const Vec2 window = _window.DrawableSize();
-    const Vec2 screen{std::min(window.x, std::round(window.y * kWidestAspect)), window.y};
-    const Vec2 corner = glm::floor((window - screen) / 2.0f);
-    _viewport = {corner, corner + screen};
-    Screen::SetSize(screen);
+    _viewport = ViewportIn(_window.DrawableSize());
+    Screen::SetSize(_viewport.Size());
 }
 
 void GameWindow::Handle(const SDL_Event& event) {

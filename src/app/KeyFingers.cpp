@@ -1,7 +1,9 @@
 #include "app/KeyFingers.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Entity.h"
 #include "engine/ui/Ui.h"
+#include "minigame/controls/Joystick.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ void KeyFingers::Steer() {
     const Vec2 direction =
         Normalized(Vec2{Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)});
     const std::optional<Ui::Receiver> stick = IsZero(direction) ? std::nullopt : Ui::FindReceiver("joystick");
-    if (!stick || stick->entity != _held) {
+    // A click on the stick, or a revive, recentres it under a finger that never moves: that one presses again.
+    if (!stick || stick->entity != _held || IsZero(_held->Get<Joystick>().Direction())) {
         Input::TouchUp(kStickFinger, {});
         _held = nullptr;
     }

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Seed.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,7 +24,7 @@ std::filesystem::path DefaultDataDirectory() {
 std::optional<App::Setup> ReadOptions(int argc, char** argv) {
     std::string dataDirectory = DefaultDataDirectory();
     std::string size = "540x960";
-    std::uint64_t seed = std::random_device()();
+    std::string seed = std::to_string(std::random_device()());
 
     CLI::App options("Pecking Order: cartoon chickens, short games, one winner.\n"
                      "The mouse is a finger. WASD or the arrows drag the joystick, and Space jumps.",
@@ -37,8 +38,11 @@ std::optional<App::Setup> ReadOptions(int argc, char** argv) {
         options.exit(help);
         return std::nullopt;
     }
+    if (dataDirectory.empty()) {
+        throw std::invalid_argument("--data-dir: the name is empty");
+    }
     return App::Setup{.dataDirectory = dataDirectory,
-                      .seed = seed,
+                      .seed = ParseSeed(seed),
                       .screenSize = Screen::ParseSize(size),
                       .launchDate = std::chrono::system_clock::now()};
 }

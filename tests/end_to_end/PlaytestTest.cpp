@@ -18,6 +18,38 @@ TEST_F(PlaytestTest, BadCommandIsAnsweredWithAnErrorAndChangesNothing) {
     EXPECT_EQ(RunCommand(*game, "state").Dump(), before.Dump());
 }
 
+TEST_F(PlaytestTest, APausedRoundIsNotPlayed) {
+    Launch();
+    game->Open(MiniGameMode::HOPSCOTCH);
+    game->Tap("pause");
+    game->Until("continue");
+    const double before = Time::Real();
+    EXPECT_FALSE(RunCommand(*game, "play lose")["ok"].As<bool>());
+    EXPECT_EQ(Time::Real(), before);
+
+    game->Tap("continue");
+    EXPECT_TRUE(RunCommand(*game, "play lose")["ok"].As<bool>());
+}
+
+TEST(WindowShapeTest, BarsShiftButtonsTouchesAndPicturesAlike) {
+    for (const Vec2 size : {Vec2{400, 200}, Vec2{120, 600}}) {
+        Playtest::Driver driver({.app = {.screenSize = size}, .log = [](Log::Level, std::string_view) {}});
+        driver.Until("games");
+        const Json state = RunCommand(driver, "state");
+        const Bitmap shot = driver.Shot();
+        EXPECT_EQ(Vec2(shot.Width(), shot.Height()), size);
+        for (const Json& button : state["buttons"].Items()) {
+            const glm::ivec2 centre{button["x"].As<int>(), button["y"].As<int>()};
+            EXPECT_NE(shot.At(centre.x, centre.y), shot.At(0, 0));
+            if (button["name"].As<std::string>() == "games") {
+                driver.Down(centre);
+                driver.Up();
+            }
+        }
+        driver.Until("game_HOPSCOTCH", 2);
+    }
+}
+
 TEST(SeedTest, SameSeedRepeatsARunAndAnotherDoesNot) {
     const auto transcript = [](std::uint64_t seed) {
         Playtest::Driver driver({.app = {.seed = seed}, .log = [](Log::Level, std::string_view) {}});

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Offstage.h"
@@ -227,6 +228,28 @@ TEST_F(RendererTest, ABlobShadowFallsPastLooseBodiesAndFadesWithHeight) {
     EXPECT_NEAR(darknessWithHenAt({0, 2, 0}), standing / 2, 0.03f);
 }
 
+TEST_F(RendererTest, DrawingABlobShadowLeavesTheSimulationAlone) {
+    UseCamera({.orthographic = true}, {.position = {0, 10, 0}, .euler = {90, 0, 0}});
+    Entity& floor = Spawn("floor", {.position = {0, -0.5f, 0}});
+    floor.Add<BoxCollider>({.size = {4, 1, 4}});
+    struct Sensor final : Component, ContactListener {
+        void OnTriggerEnter(Collider&) override { ++met; }
+        int met = 0;
+    };
+    Entity& zone = Spawn();
+    zone.Add<BoxCollider>({.trigger = true});
+    zone.Add<BlobShadow>();
+    const Sensor& sensor = zone.Add<Sensor>();
+    RunSeconds(0.1);
+
+    // Triggers meet only scenery that has moved, and no physics step sees this move.
+    floor.Translate({0, -1, 0});
+    Shoot();
+    floor.Translate({0, 1, 0});
+    RunSeconds(0.1);
+    EXPECT_EQ(sensor.met, 0);
+}
+
 TEST_F(RendererTest, SpritesAreCrispAtAnySizeAndHaveNoDarkFringe) {
     WriteAsset("half.svg", R"(<svg width="10" height="10"><rect width="5" height="10" fill="#fff"/></svg>)");
     const Sprite half = Sprite::Load("half.svg");
@@ -250,11 +273,13 @@ TEST_F(RendererTest, PicturesSurviveAPngAndBadFilesAreNamed) {
     Shoot();
     shot.SavePng(data.Path() / "shot.png");
     WriteAsset("broken.svg", "not a picture");
+    WriteAsset("cut.svg", R"(<svg width="10" height="10"><rect wid)");
     WriteAsset("shaders/surface.vert", "not a shader");
     EXPECT_TRUE(std::ranges::equal(Sprite::Load("shot.png").TextureAt(1)->Picture().Pixels(), shot.Pixels()));
 
     EXPECT_THAT([] { Sprite::Load("absent.svg"); }, ThrowsMessage<AssetError>(HasSubstr("absent.svg")));
     EXPECT_THAT([] { Sprite::Load("broken.svg").Size(); }, ThrowsMessage<AssetError>(HasSubstr("broken.svg")));
+    EXPECT_THAT([] { Sprite::Load("cut.svg"); }, ThrowsMessage<AssetError>(HasSubstr("cut.svg")));
     EXPECT_THAT([] { Renderer(); }, ThrowsMessage<AssetError>(HasSubstr("surface.vert")));
     EXPECT_THAT([&] { shot.SavePng("/dev/full"); }, ThrowsMessage<std::runtime_error>(HasSubstr("/dev/full")));
 }

@@ -55,6 +55,28 @@ TEST_F(TweenTest, SequencePlaysItsStepsInOrderInEveryLoop) {
     EXPECT_TRUE(Near(box.Position(), {}));
 }
 
+TEST_F(TweenTest, SequenceMayEndInAnEndlessLoop) {
+    Entity& box = Spawn();
+    Tween::Sequence(box).AppendInterval(1).Append(
+        Tween::MoveX(box, 4, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever));
+    RunSeconds(3.25);
+    EXPECT_NEAR(box.Position().x, 1, 1e-3);
+}
+
+TEST_F(TweenTest, ItsOwnCallbacksMayDestroyItsTargetOrThrow) {
+    const Ref<Entity> box = Spawn();
+    int calls = 0;
+    Tween::Sequence(box).AppendCall([box] { box->Destroy(); }).Append(Tween::MoveX(box, 1, 1)).AppendCall([&] {
+        ++calls;
+    });
+    const Tween failing = Tween::Value(Spawn(), 0.0f, 1.0f, 1, [](float) { throw std::runtime_error("failed"); });
+    const Tween other = Tween::After(Spawn(), 0.5f, [&] { calls += 10; });
+    RunSeconds(2);
+    EXPECT_FALSE(box || failing.IsActive() || other.IsActive());
+    EXPECT_EQ(calls, 10);
+    EXPECT_EQ(log.TakeFaults().size(), 1U);
+}
+
 TEST_F(TweenTest, JumpPeaksHalfwayAndLands) {
     Entity& box = Spawn();
     Tween::Jump(box, {0, 0, 4}, 1.5f, 1, 1);

@@ -42,6 +42,8 @@ click() {
 }
 
 refuses --size installed/bin/pecking-order --size big
+refuses --seed installed/bin/pecking-order --seed -1
+refuses OpenGL env LIBGL_DRIVERS_PATH=/nowhere installed/bin/pecking-order --data-dir unused
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY installed/bin/pecking-order --data-dir unused
 cp -r installed broken
 rm broken/share/pecking-order/config/skins.json

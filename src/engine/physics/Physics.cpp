@@ -23,8 +23,7 @@ void ForEachHit(Vec3 origin, float radius, Vec3 direction, float maxDistance, co
     world.SyncFixtures();
     for (const Fixture* fixture : world.Fixtures()) {
         if (!path.Overlaps(fixture->Box()) || !fixture->IsOn(filter.layers) ||
-            (!filter.triggers && fixture->Owner().IsTrigger()) || (!filter.bodies && fixture->GetBody()) ||
-            (!filter.dynamicBodies && fixture->IsDynamic())) {
+            (!filter.triggers && fixture->Owner().IsTrigger()) || (!filter.bodies && fixture->GetBody())) {
             continue;
         }
         if (const std::optional<Impact> impact = Sweep(start, motion, fixture->Placed())) {

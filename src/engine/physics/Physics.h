@@ -19,8 +19,6 @@ struct Filter {
     bool triggers = false;
     /// False leaves only scenery: the colliders without a `Rigidbody`.
     bool bodies = true;
-    /// False leaves scenery and kinematic bodies: what can be stood on.
-    bool dynamicBodies = true;
 };
 
 struct Hit {

@@ -1,6 +1,6 @@
 #include "engine/render/BlobShadow.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/Ground.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Entity.h"
@@ -50,7 +50,6 @@ std::optional<BlobShadow::Ground> BlobShadow::FindGround(Vec3 from, float scale)
     if (const auto height = _setup.groundHeight) {
         return start.y < *height ? std::nullopt : std::optional{Ground{{from.x, *height, from.z}, kUp}};
     }
-    const auto hit = Physics::Raycast(start, -kUp, (kHeadroom + _setup.fadeHeight) * scale,
-                                      {.layers = _setup.groundLayers, .dynamicBodies = false});
+    const auto hit = Physics::PeekGround(start, (kHeadroom + _setup.fadeHeight) * scale, _setup.groundLayers);
     return hit ? std::optional{Ground{hit->point, hit->normal}} : std::nullopt;
 }

@@ -31,6 +31,35 @@ void KeepDriverForLeakCheck() {
 #endif
 }
 
+/// While it lives, X11 errors are ignored. With no GL driver, asking for a context raises one, and Xlib would end the
+/// process before we could say what is wrong. Xlib is looked up at run time, as SDL does.
+class X11ErrorTrap {
+public:
+    X11ErrorTrap() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+            _xlib = SDL_LoadObject("libX11.so.6");
+        }
+        _previous = Install([](void*, void*) { return 0; });
+    }
+    X11ErrorTrap(const X11ErrorTrap&) = delete;
+    X11ErrorTrap& operator=(const X11ErrorTrap&) = delete;
+    ~X11ErrorTrap() {
+        Install(_previous);
+        SDL_UnloadObject(_xlib);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+
+    Handler Install(Handler handler) const {
+        void* setHandler = _xlib ? SDL_LoadFunction(_xlib, "XSetErrorHandler") : nullptr;
+        return setHandler ? reinterpret_cast<Handler (*)(Handler)>(setHandler)(handler) : nullptr;
+    }
+
+    void* _xlib = nullptr;
+    Handler _previous = nullptr;
+};
+
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
@@ -97,6 +126,7 @@ GlWindow::GlWindow(const std::string& title, Vec2 size) {
     }
 
     const auto open = [&](int samples) {
+        const X11ErrorTrap trap;
         return Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, samples);
     };
     // Only a context can tell what draws, and multisampling is too slow in software.

@@ -1,14 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Viewport.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/CaptureTarget.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/scene/Entity.h"
 
 namespace {
-
-constexpr Color kSideBars = Color::Hex(0x2B1D3A);
 
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -45,7 +44,7 @@ public:
         glViewport(corner.x, corner.y, size.x, size.y);
         const bool hasBars = corner != glm::ivec2{};
         if (hasBars || !camera) {
-            Clear(kSideBars);
+            Clear(kBarColor);
         }
         if (camera) {
             auto& world = System::Get<RenderWorld>();

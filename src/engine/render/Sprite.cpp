@@ -12,6 +12,11 @@ constexpr float kLargestRaster = 2048;
 constexpr float kSmallestRaster = 8;
 constexpr float kSceneRaster = 256;
 
+/// Pictures are decoded only when first drawn, and the SVG decoder takes the start of a file for all of it.
+bool IsWhole(std::string_view bytes) {
+    return bytes.rfind(bytes.starts_with("\x89PNG") ? "IEND" : "</svg>") != bytes.npos;
+}
+
 /// `alpha` is given the distance from the centre, which is 1 at the rim.
 Sprite RoundSprite(float (*alpha)(float)) {
     Bitmap bitmap(kDotSize, kDotSize);
@@ -92,7 +97,11 @@ Sprite Sprite::Load(std::string_view assetName) {
     static std::map<std::filesystem::path, Sprite> loaded;
     Sprite& sprite = loaded[Assets::Root() / assetName];
     if (!sprite) {
-        sprite._source = std::make_shared<Source>(assetName, Assets::Read(assetName));
+        std::string bytes = Assets::Read(assetName);
+        if (!IsWhole(bytes)) {
+            throw AssetError(fmt::format("{}: this picture is malformed", assetName));
+        }
+        sprite._source = std::make_shared<Source>(assetName, std::move(bytes));
     }
     return sprite;
 }

@@ -44,7 +44,8 @@ void TweenTrack::Seek(double time) {
     const bool complete = time + kTolerance >= TotalTime();
     const double played = std::max(time - _delay, 0.0);
     const int loop = complete ? std::max(_loops, 1) - 1 : static_cast<int>(played / _duration);
-    const double inLoop = complete ? _duration : played - double{_duration} * loop;
+    // A sequence that holds an endless tween has an infinite duration, which must not be multiplied by zero.
+    const double inLoop = complete ? _duration : played - (loop > 0 ? double{_duration} * loop : 0);
 
     SeekSteps(loop, inLoop);
     if (_begin) {

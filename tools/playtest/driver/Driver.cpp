@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "foundation/data/DataManager.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kMostRetries = 3;
 constexpr double kLongestLoad = 15;
-
-Vec2 Flipped(Vec2 point) {
-    return {point.x, Screen::Size().y - point.y};
-}
 
 }
 
@@ -43,6 +40,7 @@ Driver::Driver(Options options) : _options(std::move(options)) {
     });
     try {
         _app.emplace(_options.app);
+        Screen::SetSize(ViewportIn(_options.app.screenSize).Size());
         if (_options.beforeLaunch) {
             _options.beforeLaunch();
         }
@@ -105,7 +103,7 @@ void Driver::Reach(std::string_view name, double seconds) {
         } else if (Shows("rate_close")) {
             Tap("rate_close");
         } else {
-            Wait(0.05);
+            Wait(std::max(0.05, 1.0 / _options.framesPerSecond));
         }
     }
 }
@@ -113,6 +111,15 @@ void Driver::Reach(std::string_view name, double seconds) {
 void Driver::Press(std::string_view name) {
     Reach(name);
     Tap(name);
+}
+
+Vec2 Driver::ToWindow(Vec2 screenPoint) const {
+    const Vec2 point = screenPoint + ViewportIn(_options.app.screenSize).min;
+    return {point.x, _options.app.screenSize.y - point.y};
+}
+
+Vec2 Driver::ToScreen(Vec2 point) const {
+    return Vec2{point.x, _options.app.screenSize.y - point.y} - ViewportIn(_options.app.screenSize).min;
 }
 
 void Driver::Tap(std::string_view name) {
@@ -127,7 +134,7 @@ void Driver::Tap(std::string_view name) {
     while (_fingers.contains(finger)) {
         ++finger;
     }
-    Down(Flipped(button->screenRect.Center()), finger);
+    Down(ToWindow(button->screenRect.Center()), finger);
     Up(finger);
 }
 
@@ -135,7 +142,7 @@ void Driver::Down(Vec2 point, int finger) {
     if (!_fingers.emplace(finger, point).second) {
         throw Error(fmt::format("Finger {} is already down", finger));
     }
-    Input::TouchDown(finger, Flipped(point));
+    Input::TouchDown(finger, ToScreen(point));
     Frame();
 }
 
@@ -144,7 +151,7 @@ void Driver::Move(Vec2 point, int finger) {
         throw Error(fmt::format("Finger {} is not down", finger));
     }
     _fingers[finger] = point;
-    Input::TouchMove(finger, Flipped(point));
+    Input::TouchMove(finger, ToScreen(point));
     Frame();
 }
 
@@ -153,7 +160,7 @@ void Driver::Up(int finger) {
     if (!lifted) {
         throw Error(fmt::format("Finger {} is not down", finger));
     }
-    Input::TouchUp(finger, Flipped(lifted.mapped()));
+    Input::TouchUp(finger, ToScreen(lifted.mapped()));
     Frame();
 }
 
@@ -194,6 +201,13 @@ void Driver::PlayFor(Goal goal, double seconds) {
 }
 
 void Driver::Play(Goal goal) {
+    // Neither ends by itself, and the autopilot only plays.
+    if (!IsRoundOver() && !Desktop::FullScreenAdFormat().empty()) {
+        throw Error("An ad covers the round");
+    }
+    if (!IsRoundOver() && Shows("continue")) {
+        throw Error("The round is paused");
+    }
     PlayFor(goal, kLongestRound);
     if (!IsRoundOver()) {
         _autopilot.reset();
@@ -239,7 +253,13 @@ Bitmap Driver::Shot() {
     Renderer& renderer = GetRenderer();
     DrawList overlay;
     Ui::BuildDrawList(overlay);
-    return renderer.Capture(overlay);
+    Bitmap screen = renderer.Capture(overlay);
+    const glm::ivec2 size{_options.app.screenSize}, corner{ToWindow({0, screen.Height()})};
+    Bitmap window(size.x, size.y, kBarColor);
+    for (int y = 0; y < screen.Height(); ++y) {
+        std::copy_n(&screen.At(0, y), screen.Width(), &window.At(corner.x, corner.y + y));
+    }
+    return window;
 }
 
 Bitmap Driver::Poster(int side) {

@@ -83,6 +83,9 @@ public:
     /// Opens the offscreen context at its first use.
     Renderer& GetRenderer();
 
+    /// From the pixels of `Screen`, which may have bars around it.
+    Vec2 ToWindow(Vec2 screenPoint) const;
+
     Round RoundState() const;
     bool HadFault() const { return _hadFault; }
 
@@ -94,6 +97,7 @@ private:
 
     void RunFrame(double seconds);
     bool IsRoundOver() const;
+    Vec2 ToScreen(Vec2 point) const;
 
     Options _options;
     std::optional<std::string> _fault;

@@ -1,6 +1,5 @@
 #include "tools/playtest/driver/Observe.h"
 
-#include "engine/core/Screen.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -34,13 +33,14 @@ Json List(const std::vector<std::string>& texts) {
     return Json::Array(texts.begin(), texts.end());
 }
 
-Json Buttons() {
+Json Buttons(const Driver& driver) {
     Json::Array buttons;
     for (const Ui::Receiver& receiver : Ui::ReachableReceivers()) {
         const Rect& area = receiver.screenRect;
+        const Vec2 centre = driver.ToWindow(area.Center());
         buttons.push_back(Json::Object({{"name", receiver.name},
-                                        {"x", RoundToInt(area.Center().x)},
-                                        {"y", RoundToInt(Screen::Size().y - area.Center().y)},
+                                        {"x", RoundToInt(centre.x)},
+                                        {"y", RoundToInt(centre.y)},
                                         {"w", RoundToInt(area.Size().x)},
                                         {"h", RoundToInt(area.Size().y)}}));
     }
@@ -88,7 +88,7 @@ Json::Members DescribeState(const Driver& driver) {
         {"ad", ad.empty() ? Json() : Json(ad)},
         {"sounds", List(Sounds())},
         {"panels", List(Panels())},
-        {"buttons", Buttons()},
+        {"buttons", Buttons(driver)},
         {"texts", List(Ui::VisibleTexts())},
     };
 }

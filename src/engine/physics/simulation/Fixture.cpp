@@ -53,6 +53,23 @@ void Fixture::Sync() {
     SetObstacle(_serial != 0 && !_collider.IsTrigger() && !IsDynamic());
 }
 
+bool Fixture::IsSynced() const {
+    return _placeVersion == _collider.GetEntity().PlaceVersion();
+}
+
+Solid Fixture::Preview(ScaledShape& spare) const {
+    if (!_shape.convex) {
+        spare = MakeShape(_collider.Shape(), _collider.GetEntity().Scale());
+    }
+    const ScaledShape& shape = _shape.convex ? _shape : spare;
+    return {shape.convex.get(), FrameOf(shape)};
+}
+
+btTransform Fixture::FrameOf(const ScaledShape& shape) const {
+    const Entity& entity = _collider.GetEntity();
+    return FrameAt(entity.LocalToWorld(_collider.Center()), entity.Rotation() * shape.turn);
+}
+
 void Fixture::SyncShape() {
     constexpr float kScaleTolerance = 1e-3f;
     const Vec3 scale = _collider.GetEntity().Scale();
@@ -68,8 +85,7 @@ void Fixture::SyncShape() {
 }
 
 void Fixture::SyncPlace() {
-    const Entity& entity = _collider.GetEntity();
-    const btTransform frame = FrameAt(entity.LocalToWorld(_collider.Center()), entity.Rotation() * _shape.turn);
+    const btTransform frame = FrameOf(_shape);
     const bool moved = Differ(frame, _obstacle.getWorldTransform());
     const Bounds before = _box;
     _obstacle.setWorldTransform(frame);

@@ -44,11 +44,15 @@ public:
     bool Meets(const Fixture& other) const;
 
     Solid Placed() const { return {_shape.convex.get(), _obstacle.getWorldTransform()}; }
+    /// Where the next `Sync` will place it, with nothing changed. `spare` holds the shape if it has none yet.
+    Solid Preview(ScaledShape& spare) const;
+    bool IsSynced() const;
     btConvexShape& Shape() const { return *_shape.convex; }
     float InnerRadius() const { return _shape.innerRadius; }
     const Bounds& Box() const { return _box; }
 
 private:
+    btTransform FrameOf(const ScaledShape& shape) const;
     void SyncShape();
     void SyncPlace();
     void SetBody(Body* body);

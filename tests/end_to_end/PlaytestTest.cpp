@@ -32,7 +32,7 @@ TEST_F(PlaytestTest, APausedRoundIsNotPlayed) {
 }
 
 TEST(WindowShapeTest, BarsShiftButtonsTouchesAndPicturesAlike) {
-    for (const Vec2 size : {Vec2{400, 200}, Vec2{120, 600}}) {
+    for (const Vec2& size : {Vec2{400, 200}, Vec2{120, 600}}) {
         Playtest::Driver driver({.app = {.screenSize = size}, .log = [](Log::Level, std::string_view) {}});
         driver.Until("games");
         const Json state = RunCommand(driver, "state");

@@ -22,7 +22,7 @@ int Run(int argc, char** argv) {
     parser.add_option("--data-dir", dataDirectory, "Default: a new temporary directory")->type_name("DIR");
     parser.add_option("--seed", seed)->type_name("N")->capture_default_str();
     parser.add_option("--size", size)->type_name("WxH")->capture_default_str();
-    parser.add_option("--fps", options.framesPerSecond)->check(CLI::Range(1, 1000))->capture_default_str();
+    parser.add_option("--fps", options.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& help) {

@@ -103,7 +103,7 @@ void Driver::Reach(std::string_view name, double seconds) {
         } else if (Shows("rate_close")) {
             Tap("rate_close");
         } else {
-            Wait(std::max(0.05, 1.0 / _options.framesPerSecond));
+            Wait(0.05);
         }
     }
 }

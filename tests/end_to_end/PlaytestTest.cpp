@@ -1,3 +1,5 @@
+#include "engine/core/Assets.h"
+#include "engine/core/TemporaryDirectory.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/driver/Commands.h"
 
@@ -48,6 +50,18 @@ TEST(WindowShapeTest, BarsShiftButtonsTouchesAndPicturesAlike) {
         }
         driver.Until("game_HOPSCOTCH", 2);
     }
+}
+
+TEST(BrokenAssetTest, EndsTheRunWhenALaterSceneNeedsIt) {
+    const TemporaryDirectory assets;
+    const auto breakAssets = [&] {
+        std::filesystem::copy(Assets::Root() / "", assets.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(assets.Path() / "sprites/hopscotch/pane.svg");
+        Assets::SetRoot(assets.Path());
+    };
+    Playtest::Driver driver({.log = [](Log::Level, std::string_view) {}, .beforeLaunch = breakAssets});
+    driver.Until("quick_play");
+    EXPECT_THROW(RunCommand(driver, "open HOPSCOTCH"), AssetError);
 }
 
 TEST(SeedTest, SameSeedRepeatsARunAndAnotherDoesNot) {

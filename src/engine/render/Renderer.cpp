@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/Viewport.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Viewport.h"
 #include "engine/render/gl/CaptureTarget.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/scene/Entity.h"

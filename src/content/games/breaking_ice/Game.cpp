@@ -61,7 +61,8 @@ MiniGameController& BuildGame(Entity& root) {
     }
     AddPond(root, players);
     return root.Add<BreakingIceController>(
-        {.round = {.player = human, .playersAlive = players, .gameTime = kRoundTime}, .mapController = AddFloe(root)});
+        {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kRoundTime},
+         .mapController = AddFloe(root)});
 }
 
 }

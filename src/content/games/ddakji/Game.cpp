@@ -54,9 +54,10 @@ MiniGameController& BuildGame(Entity& root) {
     root.Add<Acting>(
         {.human = human, .rival = rival, .heldTile = tiles.held, .thrownTiles = {tiles.slapped, tiles.missed}});
 
-    return root.Add<DdakjiOnePaperController>({.round = {.player = human, .playersAlive = {human, rival}},
-                                               .paper = tiles.paper,
-                                               .cameraManager = AddCameras(root)});
+    return root.Add<DdakjiOnePaperController>(
+        {.round = MiniGameController::Setup{.player = human, .playersAlive = {human, rival}},
+         .paper = tiles.paper,
+         .cameraManager = AddCameras(root)});
 }
 
 }

@@ -105,10 +105,11 @@ MiniGameController& BuildGame(Entity& root) {
     PlayerBase& human = AddHuman(root);
     std::vector<Ref<PlayerBase>> runners = AddBots(root);
     runners.insert(runners.begin(), human);
-    return root.Add<GreenLightRedLightController>({.round = {.player = human, .playersAlive = runners},
-                                                   .finishLine = AddFinishLine(root),
-                                                   .doll = AddDoll(root, kDollPlace),
-                                                   .mapManager = AddTrack(root)});
+    return root.Add<GreenLightRedLightController>(
+        {.round = MiniGameController::Setup{.player = human, .playersAlive = runners},
+         .finishLine = AddFinishLine(root),
+         .doll = AddDoll(root, kDollPlace),
+         .mapManager = AddTrack(root)});
 }
 
 }

@@ -108,10 +108,11 @@ MiniGameController& BuildGame(Entity& root) {
     auto& human = MakeJumper<PlayerController>(RoundKit::AddHuman(root, {.position = kHumanStart}));
     std::vector<Ref<PlayerBase>> players{human};
     std::ranges::copy(AddBots(root), std::back_inserter(players));
-    return root.Add<HopscotchController>({.round = {.player = human, .playersAlive = players, .gameTime = kGameTime},
-                                          .bridge = AddBridge(root),
-                                          .jumpPosition = root.AddChild("jump position", {.position = kJumpPosition}),
-                                          .endPositions = AddFinish(root)});
+    return root.Add<HopscotchController>(
+        {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kGameTime},
+         .bridge = AddBridge(root),
+         .jumpPosition = root.AddChild("jump position", {.position = kJumpPosition}),
+         .endPositions = AddFinish(root)});
 }
 
 }

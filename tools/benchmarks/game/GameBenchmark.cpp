@@ -1,103 +1,149 @@
-// Plays the home screen and each game with the software renderer, and prints what their frames cost.
-// Usage: game_benchmark [Home | MODE]...
-
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Ui.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/TemporaryDirectory.h"
+#include "tools/benchmarks/game/Report.h"
 #include "tools/playtest/autopilots/Autopilots.h"
-#include "tools/playtest/driver/Driver.h"
 
-#include <chrono>
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-/// Of the main thread, where the game runs.
-thread_local long allocations = 0;
+using Playtest::Driver;
 
-constexpr double kSecondsPlayed = 15;
+constexpr double kScreenSeconds = 10;
+/// Lets a panel slide in, or a round show its last moments.
+constexpr double kSettleSeconds = 0.5;
 
-class Stopwatch {
-public:
-    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point _start = Clock::now();
+/// A row of the table.
+struct Subject {
+    std::string name;
+    /// From the home screen.
+    std::function<void(Driver&)> open;
+    std::function<void(Driver&)> run = [](Driver& driver) { driver.Wait(kScreenSeconds); };
 };
 
-struct Samples {
-    std::vector<double> values;
-
-    double Percentile(double share) {
-        std::ranges::sort(values);
-        return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
-    }
-};
-
-void Measure(std::string_view name, std::optional<MiniGameMode> mode) {
-    Playtest::Driver driver({.log = [](Log::Level, std::string_view) {}});
-    driver.Until("quick_play");
-    if (mode) {
-        driver.Open(*mode);
-    }
-    Renderer& renderer = driver.GetRenderer();
-    DrawList overlay;
-    Samples simulation, drawing, frame, triangles, allocated;
-    driver.runFrame = [&](App& app, double seconds) {
-        const long allocationsBefore = allocations;
-        const Stopwatch watch;
-        app.RunFrame(seconds);
-        const double simulated = watch.Milliseconds();
-        Ui::BuildDrawList(overlay);
-        const long allocationsAfter = allocations;
-        renderer.Draw(overlay);
-        renderer.Finish();
-        frame.values.push_back(watch.Milliseconds());
-        simulation.values.push_back(simulated);
-        drawing.values.push_back(frame.values.back() - simulated);
-        triangles.values.push_back(static_cast<double>(renderer.LastStatistics().triangles));
-        allocated.values.push_back(static_cast<double>(allocationsAfter - allocationsBefore));
-    };
-    if (mode) {
-        driver.PlayFor(Playtest::Goal::Win, kSecondsPlayed);
-    } else {
-        driver.Wait(kSecondsPlayed);
-    }
-    fmt::print("{:<22} {:>8.2f} {:>8.1f} {:>8.1f} {:>9.1f} {:>9} {:>7}\n", name, simulation.Percentile(0.5),
-               drawing.Percentile(0.5), drawing.Percentile(0.99), frame.Percentile(0.99), triangles.Percentile(1),
-               allocated.Percentile(0.5));
+Subject Menu(std::string name, std::string_view button) {
+    return {std::move(name), [button](Driver& driver) {
+                driver.Tap(button);
+                driver.Wait(kSettleSeconds);
+            }};
 }
 
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> chosen(argv + 1, argv + argc);
-    const auto measure = [&](std::string_view name, std::optional<MiniGameMode> mode) {
-        if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end()) {
-            Measure(name, mode);
-        }
-    };
-    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>9} {:>9} {:>7}\n", "ms a frame", "simulate", "draw", "draw 99%",
-               "frame 99%", "triangles", "allocs");
-    measure("Home", std::nullopt);
+std::vector<Subject> Subjects(double longestRound) {
+    std::vector<Subject> subjects{{"Home", [](Driver&) {}}, Menu("Shop", "shop"), Menu("GameList", "games")};
+    subjects.push_back({"WinPanel", [](Driver& driver) {
+                            driver.Open(MiniGameMode::TUG_OF_WAR);
+                            driver.WinRound();
+                            driver.Until("continue");
+                        }});
     for (const Playtest::PlayableGame& game : Playtest::PlayableGames()) {
-        measure(ToString(game.mode), game.mode);
+        subjects.push_back({std::string(ToString(game.mode)), [&game](Driver& driver) { driver.Open(game.mode); },
+                            [longestRound](Driver& driver) {
+                                driver.PlayFor(Playtest::Goal::Win, longestRound);
+                                driver.Wait(kSettleSeconds);
+                            }});
     }
+    return subjects;
+}
+
+/// A first launch, as the window makes it: with a save file and a sound device.
+struct Launch {
+    TemporaryDirectory data;
+    Driver driver{{.app = {.dataDirectory = data.Path()},
+                   .log = [](Log::Level, std::string_view) {},
+                   .beforeLaunch = [] { System::Get<AudioSystem>().OpenDevice(); }}};
+    FrameMeter meter{driver};
+};
+
+void Measure(const Subject& subject) {
+    Launch launch;
+    launch.driver.Until("quick_play");
+    launch.driver.Frame();
+    std::vector<FrameCost> start = launch.meter.Take();
+
+    Measurement measurement;
+    subject.open(launch.driver);
+    measurement.opening = launch.meter.Take();
+    if (measurement.opening.empty()) {
+        measurement.opening = std::move(start);
+    }
+    subject.run(launch.driver);
+    measurement.running = launch.meter.Take();
+    measurement.bare = launch.meter.TakeBareFrames();
+    PrintRow(subject.name, measurement);
+}
+
+[[noreturn]] void DrawFirstFrameAndQuit() {
+    Launch launch;
+    launch.driver.Frame();
+    std::filesystem::remove_all(launch.data.Path());
+    std::_Exit(0); // Shutting down is no part of the time to start.
+}
+
+/// A new process has nothing cached, and a peak of memory of its own.
+void RunAgainWith(std::vector<std::string> arguments) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<char*> words{program.data()};
+    for (std::string& argument : arguments) {
+        words.push_back(argument.data());
+    }
+    words.push_back(nullptr);
+    std::fflush(stdout);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error(fmt::format("The run with {} failed", arguments.back()));
+    }
+}
+
+void MeasureAll(const std::vector<std::string>& names, double longestRound) {
+    const Stopwatch watch;
+    RunAgainWith({"--first-frame"});
+    fmt::print("From launch to the first frame: {:.0f} ms\n\n", watch.Milliseconds());
+    PrintHeading();
+    for (const std::string& name : names) {
+        RunAgainWith({"--seconds", std::to_string(longestRound), "--here", name});
+    }
+    PrintLegend();
+}
+
+}
+
+int main(int argc, char** argv) try {
+    double longestRound = Driver::kLongestRound;
+    bool here = false, firstFrame = false;
+    std::vector<std::string> names;
+    for (const Subject& subject : Subjects(longestRound)) {
+        names.push_back(subject.name);
+    }
+
+    CLI::App parser("Plays the screens and games with no window at 540x960, and prints what their frames cost.",
+                    "game_benchmark");
+    parser.add_option("rows", names, "All of them, if none is named")->check(CLI::IsMember(names));
+    parser.add_option("--seconds", longestRound, "Cuts the rounds short");
+    parser.add_flag("--here", here, "Only the rows, and in this process: for a profiler");
+    parser.add_flag("--first-frame", firstFrame, "Quits after the first frame");
+    CLI11_PARSE(parser, argc, argv);
+
+    setenv("ALSOFT_DRIVERS", "null", 1); // Mixes as usual, and needs no sound card.
+    if (firstFrame) {
+        DrawFirstFrameAndQuit();
+    }
+    if (!here) {
+        MeasureAll(names, longestRound);
+        return 0;
+    }
+    for (const Subject& subject : Subjects(longestRound)) {
+        if (std::ranges::count(names, subject.name) > 0) {
+            Measure(subject);
+        }
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "game_benchmark: {}\n", error.what());
+    return 1;
 }

@@ -1,0 +1,80 @@
+#include "tools/benchmarks/game/Report.h"
+
+#include <fmt/core.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+
+namespace {
+
+using Frames = std::span<const FrameCost>;
+
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr std::size_t kStretchFrames = 600;
+
+double Percentile(Frames frames, auto measure, double share) {
+    std::vector<double> values(frames.size());
+    std::ranges::transform(frames, values.begin(), std::identity{}, measure);
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+double Mean(Frames frames, auto measure) {
+    return std::transform_reduce(frames.begin(), frames.end(), 0.0, std::plus{}, std::mem_fn(measure)) /
+           static_cast<double>(frames.size());
+}
+
+Frames BusiestStretch(Frames frames) {
+    Frames busiest = frames.first(std::min(kStretchFrames, frames.size()));
+    for (std::size_t first = 1; first + kStretchFrames <= frames.size(); ++first) {
+        const Frames stretch = frames.subspan(first, kStretchFrames);
+        if (Mean(stretch, &FrameCost::Whole) > Mean(busiest, &FrameCost::Whole)) {
+            busiest = stretch;
+        }
+    }
+    return busiest;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+}
+
+void PrintHeading() {
+    fmt::print("{:<22}{:>15}{:>22}{:>15}{:>11}{:>8}{:>7}{:>8}\n", "", "simulation", "drawing", "whole frame", "", "",
+               "open", "memory");
+    fmt::print("{:<22}{:>8}{:>7}{:>9}{:>6}{:>7}{:>8}{:>7}{:>11}{:>8}{:>7}{:>8}\n", "", "mean", "speed", "median", "99%",
+               "ratio", "99%", "worst", "triangles", "allocs", "", "MB");
+}
+
+void PrintRow(std::string_view name, const Measurement& measurement) {
+    const Frames busiest = BusiestStretch(measurement.running);
+    const double simulation = Mean(busiest, &FrameCost::simulation);
+    const double drawing = Percentile(busiest, &FrameCost::drawing, 0.5);
+    fmt::print(
+        "{:<22}{:>8.3f}{:>6.0f}x{:>9.1f}{:>6.1f}{:>6.1f}x{:>8.1f}{:>7.1f}{:>11.0f}{:>8.0f}{:>7.0f}{:>8.0f}\n", name,
+        simulation, kFrameMilliseconds / simulation, drawing, Percentile(busiest, &FrameCost::drawing, 0.99),
+        drawing / Percentile(measurement.bare, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::Whole, 0.99),
+        Percentile(measurement.running, &FrameCost::Whole, 1),
+        Percentile(measurement.running, &FrameCost::triangles, 1), Percentile(busiest, &FrameCost::allocations, 0.5),
+        Percentile(measurement.opening, &FrameCost::simulation, 1) +
+            Percentile(measurement.opening, &FrameCost::drawing, 1),
+        PeakMegabytes());
+}
+
+void PrintLegend() {
+    fmt::print(R"(
+Times are milliseconds, over the busiest ten seconds. Each row is a fresh process, with sound.
+speed      the simulation alone, as times real time
+ratio      the median drawing, to clearing the screen and drawing one quad
+worst      the longest frame of the whole run; triangles are its highest count
+allocs     heap allocations in the median frame
+open       creating the round or screen for the first time, and its first drawing
+)");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/benchmarks/game/FrameMeter.h"
+
+#include <string_view>
+
+/// What was noted of one screen or game.
+struct Measurement {
+    /// From the touch that opens it until it shows.
+    std::vector<FrameCost> opening;
+    std::vector<FrameCost> running;
+    std::vector<FrameCost> bare;
+};
+
+void PrintHeading();
+/// The memory is this process's peak so far.
+void PrintRow(std::string_view name, const Measurement& measurement);
+void PrintLegend();

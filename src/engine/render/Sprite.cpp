@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <string>
 

@@ -52,7 +52,10 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(MiniGame::EventManager::OnGameWin, [this] { _parts.confetti->Play(); });
+        Listen(MiniGame::EventManager::OnGameWin, [this] {
+            _parts.marker->SetActive(false);
+            _parts.confetti->Play();
+        });
     }
 
     void OnLateFrame() override {

@@ -4,5 +4,6 @@
 
 #include "content/round/Cameras.h"
 #include "content/round/Characters.h"
+#include "content/round/CloseUp.h"
 #include "content/round/Guards.h"
 #include "content/round/RoundScreen.h"

@@ -1,6 +1,9 @@
 #include "content/round/RoundScreen.h"
 
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
+#include "foundation/core/MiniGameEventManager.h"
 #include "minigame/controls/PanelUniversal3rdPersonControl.h"
 #include "minigame/controls/PanelUniversalTopDownControl.h"
 #include "minigame/panels/MiniGameUIManager.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kSortingOrder = -10;
 constexpr float kBarY = -100;
+constexpr float kFadeTime = 0.2f;
 constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
 
 Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
@@ -40,6 +44,18 @@ Entity& AddControlPanel(Entity& screen, std::string name) {
     return panel;
 }
 
+Entity& ShowOnlyInPlay(Entity& panel) {
+    CanvasGroup& group = panel.Get<CanvasGroup>();
+    MiniGame::EventManager::OnGameOver.Subscribe(group, [&group] {
+        Tween::To(Ref(group), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kFadeTime);
+    });
+    MiniGame::EventManager::OnPlayerRevive.Subscribe(group, [&group] {
+        Tween::KillAll(group);
+        group.SetAlpha(1);
+    });
+    return panel;
+}
+
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
     MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt =
                                               Kit::AddCounter(panel, At::Top(20, kBarY), Icon::Clock, "").label};
@@ -62,7 +78,7 @@ PointerEvents& AddJumpButton(Entity& panel) {
 }
 
 void AddTopDownControls(Entity& screen, JumpButton jump) {
-    Entity& panel = AddControlPanel(screen, "top-down controls");
+    Entity& panel = ShowOnlyInPlay(AddControlPanel(screen, "top-down controls"));
     AddJumpButtonIfAny(panel.Add<MiniGame::PanelUniversalTopDownControl>(AddJoystickBeside(panel, jump)), jump);
 }
 

@@ -17,6 +17,9 @@ Entity& AddScreen(Entity& root);
 /// A panel whose bottom edge stays above the banners: for whatever has controls or text down there.
 Entity& AddControlPanel(Entity& screen, std::string name);
 
+/// Fades a panel away when the round is over, and brings it back with a revive.
+Entity& ShowOnlyInPlay(Entity& panel);
+
 /// The clock in the middle of the top bar, and with `countPlayers` the players left at its left.
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
 
@@ -24,6 +27,8 @@ MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
 inline const Place kLoneJoystickPlace = At::Bottom(0, 290);
 inline const Place kJoystickPlace = At::BottomLeft(290, 290);
 inline const Place kActionPlace = At::BottomRight(-210, 260);
+/// How far up the joystick reaches from the bottom of its panel.
+inline constexpr float kJoystickTop = 465;
 
 /// The receiver "joystick", with the `PointerEvents` that the control panels need.
 Joystick& AddJoystick(Entity& panel, const Place& place);

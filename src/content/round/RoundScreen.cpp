@@ -46,9 +46,8 @@ Entity& AddControlPanel(Entity& screen, std::string name) {
 
 Entity& ShowOnlyInPlay(Entity& panel) {
     CanvasGroup& group = panel.Get<CanvasGroup>();
-    MiniGame::EventManager::OnGameOver.Subscribe(group, [&group] {
-        Tween::To(Ref(group), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kFadeTime);
-    });
+    MiniGame::EventManager::OnGameOver.Subscribe(
+        group, [&group] { Tween::To(Ref(group), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kFadeTime); });
     MiniGame::EventManager::OnPlayerRevive.Subscribe(group, [&group] {
         Tween::KillAll(group);
         group.SetAlpha(1);

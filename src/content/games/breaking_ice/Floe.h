@@ -6,7 +6,7 @@ namespace MiniGame::BreakingIce {
 
 class MapController;
 
-inline constexpr float kCubeSize = 1.35f;
+inline constexpr float kCubeSize = 1.12f;
 inline constexpr int kFloeColumns = 8, kFloeRows = 13;
 inline constexpr Vec2 kFloeSize{kFloeColumns * kCubeSize, kFloeRows* kCubeSize};
 

@@ -4,32 +4,44 @@
 #include "content/games/breaking_ice/Pond.h"
 #include "content/games/breaking_ice/Screens.h"
 #include "content/games/breaking_ice/Stage.h"
+#include "content/games/breaking_ice/Swimmer.h"
 #include "content/round/RoundKit.h"
+#include "engine/ui/Canvas.h"
 #include "minigame/players/UniversalTopDownPlayerController.h"
 #include "minigames/breaking_ice/BotBehavior.h"
 #include "minigames/breaking_ice/BreakingIceController.h"
 #include "minigames/breaking_ice/MapController.h"
+#include "services/ads/BannerSpace.h"
 
 namespace MiniGame::BreakingIce {
 namespace {
 
 constexpr float kRoundTime = 60;
-constexpr float kHumanSpeed = 4.2f, kBotSpeed = 3.6f;
+constexpr float kHumanSpeed = 3.7f, kBotSpeed = 3.2f;
 /// Enough to stand its ground: a passing bot must not shove it into a hole.
 constexpr float kHumanMass = 100;
 /// The middle of a cube.
 constexpr Vec3 kHumanStart{-kCubeSize / 2, 0, 0};
 constexpr int kBots = 9;
 /// The radii of the oval that the bots start on.
-constexpr Vec2 kBotOval{3.6f, 5.6f};
+constexpr Vec2 kBotOval{3, 4.7f};
 constexpr Vec3 kFacingCamera{0, 180, 0};
-constexpr RoundKit::View kView{.from = {0, 23.3f, -24.7f}, .at = {0, 0, -1.6f}, .fieldOfView = 41};
+constexpr RoundKit::View kView{.from = {0, 18.8f, -23.6f}, .at = {0, 0, -1.9f}, .fieldOfView = 38};
 constexpr RoundKit::View kPosterView{.from = {-1.2f, 5.2f, -6.2f}, .at = {-0.4f, 0.5f, 1.6f}, .fieldOfView = 42};
 
 /// The human steers in its own space, so only its skin may be turned.
 class SkinFacesCamera final : public Component {
     void OnStart() override { GetEntity().Get<PlayerBase>().Anim().GetEntity().SetRotation(Euler(kFacingCamera)); }
 };
+
+/// On a short screen the joystick reaches higher, and higher still on a banner: the camera then looks further down.
+void KeepFloeAboveJoystick(Camera& camera) {
+    const float covered = (RoundKit::kJoystickTop + BannerSpace::Reserved(EStatusAds::Banner)) / Canvas::Size().y;
+    const Vec3 edge = camera.GetEntity().WorldToLocal({0, 0, -kFloeSize.y / 2});
+    const float wanted = std::atan((2 * covered - 1) * std::tan(Radians(camera.FieldOfView()) / 2));
+    const float tilt = Degrees(std::max(wanted - std::atan(edge.y / edge.z), 0.0f));
+    camera.GetEntity().SetRotation(camera.GetEntity().Rotation() * Euler(tilt, 0, 0));
+}
 
 PlayerBase& AddHuman(Entity& root) {
     using Human = UniversalTopDownPlayerController;
@@ -50,7 +62,7 @@ PlayerBase& AddBot(Entity& root, int index) {
 
 MiniGameController& BuildGame(Entity& root) {
     RoundKit::AddPosterCamera(root, kPosterView);
-    RoundKit::AddUnfittedCamera(root, kView);
+    KeepFloeAboveJoystick(RoundKit::AddUnfittedCamera(root, kView));
     AddStage(root);
     AddScreens(root);
 
@@ -60,6 +72,8 @@ MiniGameController& BuildGame(Entity& root) {
         players.emplace_back(AddBot(root, i));
     }
     AddPond(root, players);
+    AddSwimmer(root, human);
+    RoundKit::AddCloseUp(root, human.GetEntity(), {.loss = {.pitch = 48, .width = 5}});
     return root.Add<BreakingIceController>(
         {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kRoundTime},
          .mapController = AddFloe(root)});

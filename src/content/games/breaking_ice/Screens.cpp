@@ -8,8 +8,14 @@ namespace MiniGame::BreakingIce {
 
 namespace {
 
-/// Under the joystick, which puts the hand on its knob.
-const Place kHintPlace = At::Bottom(0, 56).Sized(1000, 100);
+const Place kHintPlace = At::Top(0, -270);
+
+Entity& AddTutorial(Entity& panel) {
+    Entity& tutorial = Kit::AddGroup(panel, "tutorial");
+    Kit::AddHintLine(tutorial, kHintPlace, "Keep off the cracking ice!");
+    Kit::AddHand(tutorial, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
+    return tutorial;
+}
 
 }
 
@@ -21,7 +27,7 @@ void AddScreens(Entity& root) {
     Entity& info = RoundKit::AddControlPanel(screen, "info panel");
     info.Add<PanelInfo>({
         .headsUp = RoundKit::AddHeadsUp(info, true),
-        .tutorialTxt = Kit::AddHint(info, kHintPlace, "Keep off the cracking ice!", Kit::Gesture::Circle),
+        .tutorialTxt = AddTutorial(info),
     });
 }
 

@@ -83,17 +83,17 @@ void AddFlotsam(Stage& stage) {
         AddStriped(mesh, {{0.3f, 0}, {0.38f, 0.16f}, {0.5f, 0.2f}, {0.62f, 0.16f}, {0.7f, 0}}, 8, Colors::kRed, kWhite);
         return mesh.Build();
     }();
-    for (const Vec2& place : {Vec2{-3.1f, -11.7f}, {4.5f, -10.3f}, {3.1f, -11.6f}}) {
+    for (const Vec2& place : {Vec2{-2.6f, -10.7f}, {3.7f, -8.9f}, {2.6f, -10.5f}}) {
         AddAfloat(stage, kSlush, place, stage.Chance().Range(0.55f, 0.85f));
     }
-    AddAfloat(stage, kLifebuoy, {-4.3f, -10.2f}, 0.9f);
+    AddAfloat(stage, kLifebuoy, {-3.4f, -9}, 0.9f);
 }
 
 void AddWinterFair(Stage& stage) {
     AddGrandstand(stage, {.spot = {OnBank(0, kFarBank + 1.6f)}, .width = 6, .rows = 2, .color = Colors::kRed});
-    stage.Place(Igloo(), {OnBank(-5.2f, kFarBank + 3.4f), -20, 0.85f});
-    stage.Place(Booth(Colors::kTeal, "COCOA"), {OnBank(5.3f, kFarBank + 2.6f), 10, 0.8f});
-    stage.Place(SnowHen(), {OnBank(-6.2f, kFarBank + 0.6f), -20, 0.85f});
+    stage.Place(Igloo(), {OnBank(-5, kFarBank + 3.4f), -20, 0.85f});
+    stage.Place(Booth(Colors::kTeal, "COCOA"), {OnBank(4.9f, kFarBank + 2.6f), 10, 0.8f});
+    stage.Place(SnowHen(), {OnBank(-5.4f, kFarBank + 0.6f), -20, 0.85f});
     AddBunting(stage, {.from = OnBank(-9, kFarBank + 6), .to = OnBank(9, kFarBank + 6), .spans = 3});
 }
 

@@ -57,6 +57,7 @@ void AddView(Entity& root, Entity& human) {
     rig.Add<CameraFollow>({.target = human, .share = {0.65f, 0, 1}});
     RoundKit::AddCamera(rig, kView);
     AddLavaAmbience(rig);
+    RoundKit::AddCloseUp(root, human, {.loss = {.pitch = 76, .width = 6.5f}});
     RoundKit::AddPosterCamera(root, kPosterView);
 }
 

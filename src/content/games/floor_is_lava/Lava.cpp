@@ -16,7 +16,8 @@
 namespace MiniGame::TheFloorIsLava {
 namespace {
 
-constexpr Color kCrust = Color::Hex(0xC92A1A), kMolten = Color::Hex(0xF85E16), kWhiteHot = Color::Hex(0xFFC53A);
+constexpr Color kCrust = Color::Hex(0x7E1620), kMolten = Color::Hex(0xBC2A18), kSeam = Color::Hex(0xF2661A);
+constexpr Color kShore = Color::Hex(0xFF7F1F), kWhiteHot = Color::Hex(0xFFC53A);
 constexpr Vec2 kLakeSize{24, kGoalZ + 44};
 constexpr float kRepeat = 12;
 constexpr float kShoreWidth = 0.2f;
@@ -48,7 +49,7 @@ Bitmap PaintLava() {
             }
             const float seam = 1 - strongest / sum;
             const Color plate = Lerp(kCrust, kMolten, InverseLerp(0.02f, 0.3f, seam));
-            picture.At(x, y) = Lerp(plate, kWhiteHot, 0.8f * InverseLerp(0.36f, 0.6f, seam));
+            picture.At(x, y) = Lerp(plate, kSeam, 0.85f * InverseLerp(0.36f, 0.6f, seam));
         }
     }
     return picture;
@@ -89,7 +90,7 @@ void AddLava(Entity& root) {
 }
 
 void AddLavaAmbience(Entity& parent) {
-    static const MeshPtr kBubble = MeshBuilder().Sides(8).Sphere(0.5f, Glow(Color::Hex(0xFFA928), 0.8f)).Build();
+    static const MeshPtr kBubble = MeshBuilder().Sides(8).Sphere(0.5f, Glow(kSeam, 0.8f)).Build();
     Effects::AddEmbers(parent, {.center = {0, 2, 7}, .size = {16, 5, 26}});
     parent.AddChild("bubbles", {.position = {0, kLavaHeight, 8}})
         .Add<ParticleEmitter>({.loop = true,
@@ -104,7 +105,7 @@ void AddLavaAmbience(Entity& parent) {
 }
 
 void AddShore(MeshBuilder& mesh, float radius) {
-    mesh.Disc(radius + kShoreWidth, Glow(kWhiteHot), kShorePose);
+    mesh.Disc(radius + kShoreWidth, Glow(kShore), kShorePose);
 }
 
 void AddShore(MeshBuilder& mesh, Vec2 size) {
@@ -117,7 +118,7 @@ void AddShore(MeshBuilder& mesh, Vec2 size) {
                   {-outer.x, -inner.y},
                   {-outer.x, inner.y},
                   {-inner.x, outer.y}},
-                 Glow(kWhiteHot), kShorePose);
+                 Glow(kShore), kShorePose);
 }
 
 }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kDepth = -kLavaHeight;
 constexpr float kTileSize = 1.2f, kTileHeight = 0.26f;
-constexpr Color kPaving = Color::Hex(0xD9DCEB), kWornPaving = Color::Hex(0xB4BCD9);
+constexpr Color kPaving = Color::Hex(0xFFF6DC), kWornPaving = Color::Hex(0xF7DCA0), kInlay = Color::Hex(0x5FD6C4);
+/// Keeps the paving bright in the crater's dusk.
+constexpr float kPavingGlow = 0.45f;
 constexpr Paint kScorched = Glow(Gradient(Color::Hex(0xF2601C), Color::Hex(0x4A3350)), 0.7f);
 /// Round stones and planks lie over the ends of slabs.
 constexpr float kStoneLift = 0.02f, kPlankLift = 0.035f;
@@ -39,8 +41,8 @@ MeshPtr SlabMesh(Vec2 size) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Vec2 at = (Vec2{column, row} + 0.5f) * tile - size / 2.0f;
-            const Color color = Lerp(kPaving, kWornPaving, (row + column) % 2 * 0.5f + chance.Range(0.0f, 0.5f));
-            mesh.RoundedBox({tile.x - 0.02f, kTileHeight, tile.y - 0.02f}, 0.07f, color,
+            const Color color = Lerp(kPaving, kWornPaving, (row + column) % 2 * 0.75f + chance.Range(0.0f, 0.25f));
+            mesh.RoundedBox({tile.x - 0.02f, kTileHeight, tile.y - 0.02f}, 0.07f, Glow(color, kPavingGlow),
                             {.position = {at.x, -kTileHeight / 2, at.y}, .euler = {0, chance.Range(-2.0f, 2.0f), 0}});
         }
     }
@@ -55,8 +57,8 @@ const MeshPtr& StoneMesh() {
         mesh.Sides(9).Faceted();
         mesh.Taper(0.98f, 0.88f, kDepth - 0.2f, kScorched, {.position = {0, -kDepth / 2 - 0.1f, 0}});
         mesh.Lathe({{0.9f, -0.28f}, {1.04f, -0.2f}, {1.04f, -0.06f}, {0.95f, 0}, {0, 0}},
-                   Gradient(kWornPaving, kPaving));
-        mesh.Ring(0.55f, 0.66f, kWornPaving, {.position = {0, 0.008f, 0}});
+                   Glow(Gradient(kWornPaving.Shaded(0.8f), kPaving), kPavingGlow));
+        mesh.Ring(0.55f, 0.68f, Glow(kInlay, kPavingGlow), {.position = {0, 0.008f, 0}});
         return mesh.Build();
     }();
     return kMesh;
@@ -67,7 +69,7 @@ MeshPtr BridgeMesh(float width, float length) {
     const float pitch = length / planks;
     MeshBuilder mesh;
     for (int i = 0; i < planks; ++i) {
-        mesh.Box({width, 0.1f, pitch - 0.04f}, Scenery::Colors::kPlank.Shaded(i % 2 == 0 ? 1.05f : 0.92f),
+        mesh.Box({width, 0.1f, pitch - 0.04f}, Scenery::Colors::kPlank.Shaded(i % 2 == 0 ? 1.0f : 0.88f),
                  {.position = {0, kPlankLift - 0.05f, (i + 0.5f) * pitch - length / 2}});
     }
     mesh.Mirrored([&] {

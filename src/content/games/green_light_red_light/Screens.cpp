@@ -1,6 +1,7 @@
 #include "content/games/green_light_red_light/Screens.h"
 
 #include "content/round/RoundScreen.h"
+#include "foundation/core/MiniGameEventManager.h"
 #include "minigames/green_light_red_light/PanelControl.h"
 #include "minigames/green_light_red_light/PanelInfo.h"
 #include "services/ads/AboveBanners.h"
@@ -8,8 +9,8 @@
 namespace MiniGame::GreenLightRedLight {
 namespace {
 
-const Place kLightPlace = At::TopLeft(175, -310).Sized(240);
-const Place kWarningPlace = At::TopLeft(175, -505).Sized(310, 104);
+const Place kLightPlace = At::TopLeft(195, -310).Sized(240);
+const Place kWarningPlace = At::TopLeft(195, -505).Sized(300, 104);
 const Place kShieldPlace = At::BottomRight(-150, 290).Sized(190);
 /// Over the empty lane, between the runners and the doll.
 const Place kHintPlace = At::Anchor({0.5f, 0.62f});
@@ -42,8 +43,11 @@ Entity& AddWarning(Entity& panel) {
 void AddInfoPanel(Entity& screen) {
     const Sprite green = Sprite::Load("sprites/green_light/go.svg"), red = Sprite::Load("sprites/green_light/stop.svg");
     Entity& panel = Kit::AddPanel(screen, "info panel");
-    Entity& warning = AddWarning(panel);
-    const Kit::ProgressBar timer = Kit::AddProgressRing(panel, kLightPlace);
+    // The doll goes on after a win, but no longer concerns the player. After a loss her red light says why.
+    Entity& signals = Kit::AddGroup(panel, "signals");
+    MiniGame::EventManager::OnGameWin.Subscribe(signals, [&signals] { signals.SetActive(false); });
+    Entity& warning = AddWarning(signals);
+    const Kit::ProgressBar timer = Kit::AddProgressRing(signals, kLightPlace);
     timer.root.SetName("light indicator");
     timer.fill.SetEnabled(false);
     panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, true),

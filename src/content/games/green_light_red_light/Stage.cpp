@@ -19,6 +19,9 @@ using namespace Scenery::Colors;
 constexpr float kEdge = kLaneWidth / 2;
 /// Where the runners can go.
 constexpr Rect kLane{{-kEdge, -19}, {kEdge, kFinishZ + 4}};
+/// The lane begins on a lawn.
+constexpr Rect kSand{{-kEdge, -10.7f}, kLane.max};
+constexpr Rect kLawn{{-4.5f, -15}, {4.5f, kSand.min.y - 0.6f}};
 /// Where the doll and her guards stand.
 constexpr Rect kYard{{-12, kFinishZ + 2}, {12, kDollPlace.z + 7}};
 /// The lane's paint lies between the sand and the shadows.
@@ -55,9 +58,9 @@ void PaintWords(MeshBuilder& paint, std::string_view text, float z, Vec2 room, C
 void AddLane(Stage& stage) {
     constexpr int kMarkEvery = 10;
     MeshBuilder& paint = stage.Shapes();
-    AddPath(stage, {.area = {kLane.min - Vec2{0, 8}, kLane.max}, .height = -0.01f});
+    AddPath(stage, {.area = kSand, .height = -0.01f});
     AddPath(stage, {.area = kYard, .height = -0.012f});
-    paint.Checker(kLane.Size(), 7, 32, Color::Hex(0xF9E1B0), Palette::kSand, {OnGround(kLane.Center())})
+    paint.Checker(kSand.Size(), 7, 28, Color::Hex(0xF9E1B0), Palette::kSand, {OnGround(kSand.Center())})
         .Checker({kLaneWidth, 0.5f}, 14, 1, kWhite, kTeal, {kUp * kPaintHeight});
     for (int left = kMarkEvery; left < kFinishZ; left += kMarkEvery) {
         PaintWords(paint, fmt::format("{}", left), kFinishZ - left, {1.9f, 0.9f}, kCream);
@@ -68,6 +71,16 @@ void AddLane(Stage& stage) {
     PaintWords(paint, "FINISH", kFinishZ - 2.4f, {5.4f, 1}, kRed);
     AddFinishLine(stage, {.center = {0, 0, kFinishZ}, .width = kLaneWidth, .depth = 1.8f});
     stage.AddShadow({kDollPlace}, Vec2{3.6f});
+}
+
+void AddStart(Stage& stage) {
+    constexpr float kWordZ = kSand.min.y + 0.7f;
+    MeshBuilder& paint = stage.Shapes();
+    PaintWords(paint, "START", kWordZ, {3.2f, 0.55f}, kTeal);
+    paint.Mirrored([&] { paint.Polygon(StarOutline(5, 0.45f, 0.2f), Glow(kOrange), {{2.2f, kPaintHeight, kWordZ}}); });
+    AddScatter(stage,
+               {.props = {Flowers(), Flowers(kYellow), Flowers(kPink)}, .area = kLawn, .count = 12, .scale = 0.7f});
+    AddScatter(stage, {.props = {GrassTuft()}, .area = kLawn, .count = 22, .scale = 0.7f});
 }
 
 void AddFences(Stage& stage) {
@@ -118,8 +131,9 @@ void AddStage(Entity& root) {
     AddGround(root);
     AddWalls(root);
 
-    Stage stage(root, {.coarseFrom = 22});
+    Stage stage(root, {.coarseFrom = 14});
     AddLane(stage);
+    AddStart(stage);
     AddFences(stage);
     AddMidway(stage);
     AddBackdrop(stage);

@@ -48,6 +48,15 @@ TEST_F(PaperFlipTest, TheAimIsOnTargetJustWhileItIsOverTheTile) {
     }
 }
 
+TEST_F(PaperFlipTest, ADoubleTapCountsOnce) {
+    game->Tap("aim");
+    ASSERT_TRUE(Playtest::Shows("aim"));
+    AimWell();
+    game->Tap("slap");
+    EXPECT_TRUE(Playtest::Shows("slap"));
+    game->Play(Goal::Win);
+}
+
 TEST_F(PaperFlipTest, AWideThrowSlapsTheFloorAndANearOneJoltsTheTile) {
     StopAimWhen([] { return AimX() > 1.45f; });
     AwaitLoss("fail");

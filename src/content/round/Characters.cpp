@@ -131,7 +131,9 @@ Character AddHuman(Entity& parent, const Pose& pose, float mass, const MarkerLoo
     const Character human = Feathered(AddCharacter(parent, "human", TagHelper::PLAYER, pose, mass));
     Entity& overhead = human.entity.AddChild("overhead", {.position = {0, kCharacterHeight, 0}});
     Entity& marks = human.entity.AddChild("marks");
-    AddRing(marks);
+    if (marker.ring) {
+        AddRing(marks);
+    }
     human.entity.Add<Spotlight>(
         {.marks = marks, .marker = AddMarker(marks, marker), .confetti = Effects::AddConfetti(overhead)});
     return human;

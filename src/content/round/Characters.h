@@ -20,6 +20,8 @@ struct MarkerLook {
     /// Raises it, to make room for something else over the human's head.
     float lift = 0;
     float scale = 1;
+    /// Off where there is no ground for it to lie on.
+    bool ring = true;
 };
 
 /// The human also has a marker above it and a ring under it, and gets confetti for a win.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
 constexpr Vec3 kStart{0, 0, 1.3f};
-constexpr RoundKit::View kView{.from = {0, 6.2f, -5.2f}, .at = {0, 0.9f, 3}, .fieldOfView = 64};
-constexpr RoundKit::View kPoster{.from = {-1.9f, 3.3f, 10.2f}, .at = {0, 0.6f, 6.4f}, .fieldOfView = 48};
+constexpr RoundKit::View kView{.from = {0, 4.3f, -5.5f}, .at = {0, 0, 2.3f}, .fieldOfView = 64};
+constexpr RoundKit::View kPoster{.from = {-2.3f, 2.1f, 9.2f}, .at = {0, 0.6f, 6.4f}, .fieldOfView = 50};
 constexpr float kFullTilt = 20;
 constexpr Vec3 kTopple{1.7f, 1.8f, 1.2f};
 
@@ -48,9 +48,8 @@ class Wobble final : public Component {
 };
 
 PlayerBase& AddWalker(Entity& root) {
-    Entity& human = RoundKit::AddHuman(root, {.position = kStart}).entity;
+    Entity& human = RoundKit::AddHuman(root, {.position = kStart}, 1, {.scale = 0.8f, .ring = false}).entity;
     human.Get<Rigidbody>().SetFrozenPosition({.x = true});
-    human.FindChild("ring")->SetActive(false); // It is wider than the beam.
     human.Add<Wobble>();
     return human.Add<PlayerController>(kWalker);
 }

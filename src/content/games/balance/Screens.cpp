@@ -9,11 +9,16 @@ namespace {
 
 /// Where the red ends of the dial's picture are.
 constexpr float kDialAngle = 70;
-constexpr float kButtonSize = 290;
+constexpr float kButtonSize = 230, kButtonInset = 155, kButtonHeight = 175;
+/// Between the thumbs, where it hides nothing of the way ahead.
+const Place kGaugePlace = At::Bottom(0, 250);
+constexpr float kGaugeScale = 0.82f;
+constexpr float kSampleSway = 24, kSamplePeriod = 2.4f;
 
 /// Answers the needle.
 Entity& AddGauge(Entity& parent) {
-    Entity& hub = Kit::AddGroup(parent, "gauge", At::Top(0, -400));
+    Entity& hub = Kit::AddGroup(parent, "gauge", kGaugePlace);
+    hub.SetLocalScale(kGaugeScale);
     Kit::AddPicture(hub, At::Center(0, 125).Sized(640, 380), Sprite::Load("sprites/balance/dial.svg"));
     Entity& needle = Kit::AddGroup(hub, "needle", At::Center());
     Kit::AddPicture(needle, At::Center(0, 115).Sized(80, 310), Sprite::Load("sprites/balance/needle.svg"));
@@ -27,25 +32,32 @@ struct SideButton {
 };
 
 SideButton AddSideButton(Entity& parent, std::string name, const Place& place, Icon icon) {
-    Entity& flash = Kit::AddShape(parent, place.Sized(kButtonSize + 60), Palette::kCoin, Kit::kFullyRound).GetEntity();
+    Entity& flash = Kit::AddShape(parent, place.Sized(kButtonSize + 50), Palette::kCoin, Kit::kFullyRound).GetEntity();
     flash.SetActive(false);
     Button& button = Kit::AddRoundButton(parent, std::move(name), place.Sized(kButtonSize), icon);
     return {button.GetEntity().Add<PointerEvents>(), flash};
+}
+
+/// It shows a gauge at work, as there is no time to study the real one.
+Button& AddTapToStart(Entity& panel) {
+    Button& start = Kit::AddTapArea(panel, "tap_to_start");
+    Kit::Sway(AddGauge(start.GetEntity()), kSampleSway, kSamplePeriod);
+    Kit::AddHintLine(start.GetEntity(), At::Bottom(0, 110), "Tap to walk. Stay in the green!");
+    Kit::AddHand(start.GetEntity(), At::Bottom(340, 370), Kit::Gesture::Tap);
+    return start;
 }
 
 }
 
 void AddScreens(Entity& root) {
     Entity& panel = RoundKit::AddControlPanel(RoundKit::AddScreen(root), "balance panel");
-    Entity& needle = AddGauge(panel);
 
     Entity& controls = Kit::AddGroup(panel, "controls");
-    const SideButton left = AddSideButton(controls, "left", At::BottomLeft(210, 260), Icon::ArrowLeft);
-    const SideButton right = AddSideButton(controls, "right", At::BottomRight(-210, 260), Icon::ArrowRight);
+    Entity& needle = AddGauge(controls);
+    const SideButton left = AddSideButton(controls, "left", At::BottomLeft(kButtonInset, kButtonHeight), Icon::ArrowLeft);
+    const SideButton right = AddSideButton(controls, "right", At::BottomRight(-kButtonInset, kButtonHeight), Icon::ArrowRight);
 
-    Button& start = Kit::AddTapArea(panel, "tap_to_start");
-    Kit::AddHint(start.GetEntity(), At::Bottom(0, 130), "Tap to walk. Keep the needle in the green!",
-                 Kit::Gesture::Tap);
+    Button& start = AddTapToStart(panel);
 
     auto& rules = panel.Add<PanelControl>({.tap2Start = start.GetEntity(),
                                            .balanceUI = controls,

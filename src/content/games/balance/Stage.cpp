@@ -20,7 +20,11 @@ constexpr Rect kCanyon{{-kCanyonReach, 0}, {kCanyonReach, kCanyonWidth}};
 constexpr Rect kLanding{{-3.2f, kCanyonWidth}, {3.2f, kCanyonWidth + 7}};
 constexpr float kBeamWidth = 0.56f, kBeamHeight = 0.36f;
 constexpr int kBeamStripes = 16;
-constexpr Color kRiver = Color::Hex(0x38B9EE);
+constexpr Color kRiver = Color::Hex(0x38B9EE), kFoam = Color::Hex(0xC9F1FF);
+/// Their tops, clear of where a walker falls.
+constexpr std::array<Vec3, 4> kPillars{{{-3.7f, -2.4f, 6.5f}, {3.5f, -2.9f, 9}, {-3.9f, -2.2f, 12.5f}, {3.7f, -2, 14}}};
+/// From the side, so that the walker is lit from before and behind.
+constexpr Sky::Setup kSky{.shade = {0.76f, 0.71f, 0.84f}, .sunDirection = {-0.58f, 0.78f, -0.2f}};
 /// From the rim down.
 constexpr std::array kStrata{Color::Hex(0xF3B57A), Color::Hex(0xE28553), Color::Hex(0xF6CF9A), Color::Hex(0xD9714B),
                              Color::Hex(0xE99C66), Color::Hex(0xB9604F), Color::Hex(0xC98068)};
@@ -71,18 +75,33 @@ void AddRiver(Stage& stage) {
     river.Add<BoxCollider>({.size = {kCanyonReach, 4, kCanyonWidth}, .center = {0, -2, 0}, .trigger = true});
     river.Add<River>();
 
-    const Rect water{{-12, 4}, {12, kCanyonWidth - 4}};
-    AddScatter(stage, {.props = {Rock(kStrata[2])}, .area = water, .count = 12, .scale = 0.7f, .height = bed.y - 0.1f});
-
     MeshBuilder foam;
     for (int i = 0; i < 110; ++i) {
         const Vec3 place{stage.Chance().Range(-14.0f, 14.0f), 0.05f, stage.Chance().Range(-7.0f, 7.0f)};
-        foam.Disc(0.28f, Glow(Color::Hex(0xC9F1FF)),
+        foam.Disc(0.28f, Glow(kFoam),
                   {.position = place, .scale = {stage.Chance().Range(1.0f, 3.0f), 1, 0.24f}});
     }
     Entity& ripples = stage.Root().AddChild("ripples", {.position = bed});
     ripples.Add<MeshRenderer>({.mesh = foam.Build()});
     ripples.Add<Motion>({.bob = {1.6f, 0, 0.2f}, .period = 6});
+}
+
+/// A stack of rock that stands in the river and flies a flag.
+void AddPillar(Stage& stage, Vec3 top, Color flag) {
+    constexpr std::size_t kLayers = 5;
+    constexpr float kFlagScale = 0.75f;
+    const float layerHeight = (top.y + kCanyonDepth) / kLayers;
+    MeshBuilder& mesh = stage.Shapes();
+    for (std::size_t layer = 0; layer < kLayers; ++layer) {
+        const auto depth = static_cast<float>(layer);
+        const float width = 1 + depth * 0.17f;
+        mesh.RoundedBox({width, layerHeight + 0.2f, width}, 0.2f, kStrata[layer],
+                        {.position = top - kUp * ((depth + 0.5f) * layerHeight + 0.15f),
+                         .euler = {0, stage.Chance().Range(-40.0f, 40.0f), 0}});
+    }
+    mesh.Dome({0.75f, 0.25f, 0.75f}, Palette::kGrass, {.position = top - kUp * 0.15f});
+    mesh.Ring(0.7f, 1.35f, Glow(kFoam), {.position = {top.x, 0.08f - kCanyonDepth, top.z}});
+    AddFlag(stage, {.position = top, .scale = kFlagScale}, flag);
 }
 
 void AddBeam(Entity& root, Stage& stage) {
@@ -93,10 +112,10 @@ void AddBeam(Entity& root, Stage& stage) {
         mesh.RoundedBox({kBeamWidth, kBeamHeight, kStripe + 0.06f}, 0.06f,
                         i % 2 == 0 ? Colors::kCream : Colors::kYellow, {.position = {0, -kBeamHeight / 2, z}});
     }
-    for (const float rim : {-1.3f, kCanyonWidth + 1.3f}) {
-        for (int plank = -2; plank <= 2; ++plank) {
-            mesh.RoundedBox({4.4f, 0.3f, 0.68f}, 0.06f, Colors::kPlank.Shaded(plank % 2 == 0 ? 1 : 0.93f),
-                            {.position = {0, -0.13f, rim + static_cast<float>(plank) * 0.72f}});
+    for (const float rim : {-0.3f, kCanyonWidth + 0.3f}) {
+        for (int plank = -1; plank <= 1; ++plank) {
+            mesh.RoundedBox({1.7f, 0.3f, 0.42f}, 0.06f, Colors::kPlank.Shaded(plank == 0 ? 1 : 0.93f),
+                            {.position = {0, -0.13f, rim + static_cast<float>(plank) * 0.45f}});
         }
     }
     // Untagged: on "Ground" the walker would break into a run.
@@ -105,19 +124,30 @@ void AddBeam(Entity& root, Stage& stage) {
                                             .friction = 0.1f});
 }
 
+/// The near rim, which the camera sees from close by.
+void AddStart(Stage& stage) {
+    AddPath(stage, {.area = {{-0.6f, -9}, {0.6f, -1}}});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddFence(stage, {.from = {side * 2.6f, 0, -0.6f}, .to = {side * 9, 0, -0.6f}, .style = FenceStyle::Rail});
+        stage.Place(Flowers(Colors::kPink), {.position = {side * 1.45f, 0, 0}, .yaw = side * 50, .scale = 0.8f});
+        stage.Place(Flowers(), {.position = {side * 1.5f, 0, -1.5f}, .yaw = side * 110, .scale = 0.8f});
+        stage.Place(GrassTuft(), {.position = {side * 1.95f, 0, -0.6f}});
+    }
+    stage.Place(HayStack(), {.position = {4.2f, 0, -2.4f}, .yaw = 160});
+    stage.Place(Barn(), {.position = {10, 0, -13}, .yaw = 150});
+}
+
 void AddFair(Stage& stage) {
     constexpr float kFar = kCanyonWidth;
     AddPath(stage, {.area = kLanding});
-    AddBannerArch(stage, {.spot = {.position = {0, 0, kFar + 2.6f}}, .width = 5, .height = 3.4f});
+    AddBannerArch(stage, {.spot = {.position = {0, 0, kFar + 2.6f}}, .width = 5, .height = 2.7f});
     stage.Place(Tent(), {.position = {0, 0, kFar + 14}});
     AddFerrisWheel(stage, {.position = {13, 0, kFar + 26}, .yaw = 15});
     AddWindmill(stage, {.position = {-12, 0, kFar + 22}, .yaw = -15});
-    AddHotAirBalloon(stage, {.position = {-4.9f, -4.6f, kFar - 6}, .scale = 0.42f}, Colors::kPurple);
     for (const float side : {-1.0f, 1.0f}) {
         AddGrandstand(stage, {.spot = {.position = {side * 6.4f, 0, kFar + 4.5f}, .yaw = side * 22}, .width = 5});
         AddFence(stage,
                  {.from = {side * 2.6f, 0, kFar + 0.6f}, .to = {side * 22, 0, kFar + 0.6f}, .style = FenceStyle::Rail});
-        AddFence(stage, {.from = {side * 2.6f, 0, -0.6f}, .to = {side * 9, 0, -0.6f}, .style = FenceStyle::Rail});
         AddBunting(stage,
                    {.from = {side * 2.9f, 0, -0.2f}, .to = {side * 2.9f, 0, kFar + 0.2f}, .height = 1.2f, .sag = 1.6f});
         AddBalloons(stage, {.position = {side * 3.2f, 0, kFar + 3.6f}});
@@ -131,12 +161,16 @@ void AddFair(Stage& stage) {
 }
 
 void AddStage(Entity& root) {
-    root.Add<Sky>();
+    root.Add<Sky>(kSky);
     Stage stage(root);
     AddWall(stage, 0, 1);
     AddWall(stage, kCanyonWidth, -1);
     AddRiver(stage);
     AddBeam(root, stage);
+    for (int color = 0; const Vec3& top : kPillars) {
+        AddPillar(stage, top, Colors::Festive(2 * color++));
+    }
+    AddStart(stage);
     AddFair(stage);
     stage.KeepClear(Grown(kCanyon, 2));
     AddCountryside(stage, {.field = {{-4, -10}, {4, kLanding.max.y}}, .hole = kCanyon});

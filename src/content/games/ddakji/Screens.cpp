@@ -11,8 +11,8 @@ namespace MiniGame::DdakjiOnePaper {
 
 namespace {
 
-const Place kHintPlace = At::Bottom(0, 90);
-const Place kForceBarPlace = At::Right(-105, -110);
+const Place kHintPlace = At::Bottom(0, 105);
+const Place kForceBarPlace = At::Right(-120, -220);
 
 void AddControls(Entity& screen) {
     Entity& panel = RoundKit::AddControlPanel(screen, "paper controls");

@@ -17,9 +17,10 @@ namespace MiniGame::SugarHoneycomb {
 namespace {
 
 const Place kHintPlace = At::Bottom(0, 110);
-const Place kForceBarPlace = At::Right(-100, -150);
+const Place kForceBarPlace = At::Right(-120, -150);
 
 constexpr Vec2 kCardSize{470, 400};
+const Place kLidPlace = At::Center(140, 8);
 constexpr float kCardGap = 36;
 /// The title and three rows of cards.
 constexpr Vec2 kPickerSize{1080, 1520};
@@ -48,7 +49,7 @@ void AddControls(Entity& screen) {
 /// Propped open against the tin, so that the shape shows.
 Entity& AddLid(Entity& face, const std::string& name) {
     const Sprite picture = Sprite::Load(fmt::format("sprites/candy/{}.svg", name));
-    Entity& lid = Kit::AddPicture(face, At::Center(140, 8).Sized(160, 300), picture).GetEntity();
+    Entity& lid = Kit::AddPicture(face, kLidPlace.Sized(160, 300), picture).GetEntity();
     lid.SetName(name);
     lid.SetLocalRotation(Euler(0, 0, 10));
     return lid;
@@ -56,7 +57,8 @@ Entity& AddLid(Entity& face, const std::string& name) {
 
 Entity& AddVideoStrip(Entity& face) {
     Entity& strip = Kit::AddPlate(face, At::Bottom(0, 22).Sized(270, 84), Palette::kVideo, Kit::kFullyRound);
-    Kit::AddIconText(strip, At::Center().Sized(230, 64), Icon::Video, "Play", Kit::kLabelText.Sized(48));
+    Kit::AddIcon(strip, At::Left(-30, 290).Sized(100), Icon::Lock);
+    Kit::AddIconText(strip, At::Center().Sized(230, 64), Icon::Video, "Watch", Kit::kLabelText.Sized(48));
     return strip;
 }
 
@@ -64,8 +66,11 @@ ItemShapeUI& AddCard(Entity& grid, std::size_t index) {
     Button& button =
         Kit::AddTileButton(grid, fmt::format("shape_{}", index + 1), At::Center().Sized(kCardSize.x, kCardSize.y));
     Entity& face = Kit::FaceOf(button);
+    Image& preview = Kit::AddPicture(face, At::Center(-42, 6).Sized(320), {});
+    // A lid hides the trophy until the shape is completed.
+    Kit::AddIcon(face, kLidPlace.Sized(120), Icon::Trophy);
     auto& item = button.GetEntity().Add<ItemShapeUI>({
-        .shapePreview = Kit::AddPicture(face, At::Center(-42, 6).Sized(320), {}),
+        .shapePreview = preview,
         .lid = AddLid(face, "lid"),
         .lidGold = AddLid(face, "lid_gold"),
         .bottomUI = AddVideoStrip(face),

@@ -20,14 +20,14 @@ namespace {
 
 using namespace Scenery;
 
-constexpr RoundKit::View kView{.from = {0, -7.6f, -14}, .at = {0, 0.35f, 0}, .fieldOfView = 43};
+constexpr RoundKit::View kView{.from = {0, -7.1f, -14}, .at = {0, 0.85f, 0}, .fieldOfView = 43};
 constexpr RoundKit::View kPosterView{.from = {0, -7.4f, -9.6f}, .at = {0, 1.35f, 0}, .fieldOfView = 33};
-constexpr Vec3 kBreakingOffset{0.62f, -2.3f, -4};
+constexpr Vec3 kBreakingOffset{0.72f, -2.6f, -4};
 constexpr Vec3 kSun{-0.3f, -0.35f, -0.89f};
 
 constexpr float kCheck = 0.85f;
 constexpr int kChecksAcross = 15, kChecksNear = 15, kChecksFar = 28;
-constexpr Color kGingham = Color::Hex(0x4DB4E8);
+constexpr Color kGingham = Color::Hex(0x4FC3FF);
 /// The cloth dims between these distances from the tin.
 constexpr float kBrightRadius = 3.5f, kDimRadius = 12;
 
@@ -42,13 +42,13 @@ MeshPtr ClothMesh() {
     for (int row = -kChecksNear; row <= kChecksFar; ++row) {
         for (int column = -kChecksAcross; column <= kChecksAcross; ++column) {
             const auto threads = static_cast<float>((row & 1) + (column & 1));
-            mesh.Quad(Vec2{kCheck}, Lerp(Colors::kSnow, kGingham, threads / 2),
+            mesh.Quad(Vec2{kCheck}, Lerp(kWhite, kGingham, threads / 2),
                       {.position = Vec3{column, 0, row} * kCheck});
         }
     }
     return mesh
         .Recolor([](Vec3 position, Color color) {
-            return color * Lerp(kWhite, Color::Hex(0xB4C0E6), InverseLerp(kBrightRadius, kDimRadius, Length(position)));
+            return color * Lerp(kWhite, Color::Hex(0xCFE0FA), InverseLerp(kBrightRadius, kDimRadius, Length(position)));
         })
         .Build();
 }
@@ -57,9 +57,10 @@ void LayTable(Stage& stage) {
     static const MeshPtr kCloth = ClothMesh();
     static const std::vector<std::pair<Prop, Spot>> kProps{
         {Tin(), {}},
-        {TinLid(), {.position = {-3.7f, 0, -5.9f}, .scale = 0.85f}},
-        {Spoon(), {.position = {2.4f, 0, -4}, .yaw = -32, .scale = 0.9f}},
-        {Teacup(), {.position = {2.6f, 0, -7}, .yaw = 30}},
+        {TinLid(), {.position = {-2.6f, 0, -4.9f}, .scale = 0.62f}},
+        {Spoon(), {.position = {2.3f, 0, -3.5f}, .yaw = -32, .scale = 0.8f}},
+        {SugarCubes(), {.position = {1.9f, 0, -4.8f}, .yaw = 35, .scale = 0.8f}},
+        {Teacup(), {.position = {2.4f, 0, -7.4f}, .yaw = 30}},
         {HoneyPot(), {.position = {-3.3f, 0, 7}}},
         {Teacup(), {.position = {3.7f, 0, 7.6f}, .yaw = 150}},
         {SugarCubes(), {.position = {4.1f, 0, 3.9f}, .yaw = 20}},
@@ -67,15 +68,15 @@ void LayTable(Stage& stage) {
         {Lollipop(Colors::kPurple), {.position = {0.4f, 0, 9.6f}, .yaw = 20}},
         {Lollipop(Colors::kRed), {.position = {5.3f, 0, -0.6f}, .yaw = 100}},
         {HoneyPot(), {.position = {4.6f, 0, 13}}},
-        {Sweet(Colors::kPink), {.position = {-2.9f, 0, -2.7f}, .yaw = 40, .scale = 0.8f}},
-        {Sweet(Colors::kLeaf), {.position = {0.1f, 0, -5.5f}, .yaw = -20}},
+        {Sweet(Colors::kPink), {.position = {-2.8f, 0, -2.4f}, .yaw = 40, .scale = 0.8f}},
+        {Sweet(Colors::kLeaf), {.position = {0.05f, 0, -4.3f}, .yaw = -20, .scale = 0.8f}},
         {Sweet(Colors::kOrange), {.position = {-4.2f, 0, 4.1f}, .yaw = -50}},
         {Sweet(Colors::kRed), {.position = {-2.6f, 0, 12}, .yaw = 25}},
         {Daisy(), {.position = {1.3f, 0, 7.3f}}},
-        {Daisy(), {.position = {-0.5f, 0, -7.8f}, .yaw = 70}},
+        {Daisy(), {.position = {0.1f, 0, -5.7f}, .yaw = 70}},
         {Daisy(), {.position = {-5, 0, 10.5f}, .yaw = 140}},
     };
-    stage.Root().AddChild("cloth").Add<MeshRenderer>({.mesh = kCloth});
+    stage.Root().AddChild("cloth").Add<MeshRenderer>({.mesh = kCloth, .material = {.unlit = true}});
     for (const auto& [prop, spot] : kProps) {
         stage.Place(prop, spot);
     }

@@ -18,7 +18,7 @@ poster() {
 poster green_light_red_light GREEN_LIGHT_RED_LIGHT "tap joystick" "wait 50"
 poster hopscotch HOPSCOTCH "wait 1" "tap tap_to_start" "until x_ray 6" "tap x_ray" "play win 2.72"
 poster tug_of_war TUG_OF_WAR "play win 1.5"
-poster balance Balance "play win 5.6" "wait 0.45"
+poster balance Balance "play win 15" "wait 0.45"
 poster ddakji DdakjiOnePaper "wait 2.6"
 poster sugar_honeycomb SUGAR_HONEYCOMB "wait 1" "tap shape_2" "play win 12"
 poster breaking_ice BREAKING_ICE "play win 9.6"

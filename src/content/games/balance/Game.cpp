@@ -15,9 +15,10 @@ namespace {
 constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
 constexpr Vec3 kStart{0, 0, 1.3f};
 constexpr RoundKit::View kView{.from = {0, 4.3f, -5.5f}, .at = {0, 0, 2.3f}, .fieldOfView = 64};
-constexpr RoundKit::View kPoster{.from = {-2.3f, 2.1f, 9.2f}, .at = {0, 0.6f, 6.4f}, .fieldOfView = 50};
+constexpr RoundKit::View kPoster{.from = {-1.15f, 2.5f, 17.6f}, .at = {0, 0.45f, 14.6f}, .fieldOfView = 54};
 constexpr float kFullTilt = 20;
-constexpr Vec3 kTopple{1.7f, 1.8f, 1.2f};
+/// The speed of a fall sideways and up, and for each unit from the middle of the canyon, away from its walls.
+constexpr Vec3 kTopple{1.7f, 1.8f, 0.27f};
 
 /// Tilts the walker with its balance, and tips it off that side of the beam when it falls.
 class Wobble final : public Component {
@@ -39,8 +40,9 @@ class Wobble final : public Component {
             return;
         }
         SoundManager::PlayAudio(SoundType::SFX_Fall_Balance);
+        const float toMiddle = kCanyonWidth / 2 - GetEntity().Position().z;
         for (const Ref<Rigidbody>& limb : _walker->Anim().GetEntity().FindAllInChildren<Rigidbody>()) {
-            limb->SetVelocity({std::copysign(kTopple.x, _walker->Balance()), kTopple.y, kTopple.z});
+            limb->SetVelocity(kTopple * Vec3{std::copysign(1.0f, _walker->Balance()), 1, toMiddle});
         }
     }
 

@@ -43,7 +43,7 @@ Button& AddTapToStart(Entity& panel) {
     Button& start = Kit::AddTapArea(panel, "tap_to_start");
     Kit::Sway(AddGauge(start.GetEntity()), kSampleSway, kSamplePeriod);
     Kit::AddHintLine(start.GetEntity(), At::Bottom(0, 110), "Tap to walk. Stay in the green!");
-    Kit::AddHand(start.GetEntity(), At::Bottom(340, 370), Kit::Gesture::Tap);
+    Kit::AddHand(start.GetEntity(), At::Bottom(320, 370), Kit::Gesture::Tap);
     return start;
 }
 
@@ -54,8 +54,10 @@ void AddScreens(Entity& root) {
 
     Entity& controls = Kit::AddGroup(panel, "controls");
     Entity& needle = AddGauge(controls);
-    const SideButton left = AddSideButton(controls, "left", At::BottomLeft(kButtonInset, kButtonHeight), Icon::ArrowLeft);
-    const SideButton right = AddSideButton(controls, "right", At::BottomRight(-kButtonInset, kButtonHeight), Icon::ArrowRight);
+    const SideButton left =
+        AddSideButton(controls, "left", At::BottomLeft(kButtonInset, kButtonHeight), Icon::ArrowLeft);
+    const SideButton right =
+        AddSideButton(controls, "right", At::BottomRight(-kButtonInset, kButtonHeight), Icon::ArrowRight);
 
     Button& start = AddTapToStart(panel);
 

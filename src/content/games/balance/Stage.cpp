@@ -15,7 +15,7 @@ namespace {
 
 using namespace Scenery;
 
-constexpr float kCanyonReach = 60, kCanyonDepth = 7.7f;
+constexpr float kCanyonReach = 45, kCanyonDepth = 7.7f;
 constexpr Rect kCanyon{{-kCanyonReach, 0}, {kCanyonReach, kCanyonWidth}};
 constexpr Rect kLanding{{-3.2f, kCanyonWidth}, {3.2f, kCanyonWidth + 7}};
 constexpr float kBeamWidth = 0.56f, kBeamHeight = 0.36f;
@@ -76,10 +76,9 @@ void AddRiver(Stage& stage) {
     river.Add<River>();
 
     MeshBuilder foam;
-    for (int i = 0; i < 110; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const Vec3 place{stage.Chance().Range(-14.0f, 14.0f), 0.05f, stage.Chance().Range(-7.0f, 7.0f)};
-        foam.Disc(0.28f, Glow(kFoam),
-                  {.position = place, .scale = {stage.Chance().Range(1.0f, 3.0f), 1, 0.24f}});
+        foam.Disc(0.28f, Glow(kFoam), {.position = place, .scale = {stage.Chance().Range(1.0f, 3.0f), 1, 0.24f}});
     }
     Entity& ripples = stage.Root().AddChild("ripples", {.position = bed});
     ripples.Add<MeshRenderer>({.mesh = foam.Build()});
@@ -99,7 +98,7 @@ void AddPillar(Stage& stage, Vec3 top, Color flag) {
                         {.position = top - kUp * ((depth + 0.5f) * layerHeight + 0.15f),
                          .euler = {0, stage.Chance().Range(-40.0f, 40.0f), 0}});
     }
-    mesh.Dome({0.75f, 0.25f, 0.75f}, Palette::kGrass, {.position = top - kUp * 0.15f});
+    mesh.Ellipsoid({0.7f, 0.3f, 0.7f}, Gradient(Colors::kLeaf, Palette::kGrass), {.position = top - kUp * 0.15f});
     mesh.Ring(0.7f, 1.35f, Glow(kFoam), {.position = {top.x, 0.08f - kCanyonDepth, top.z}});
     AddFlag(stage, {.position = top, .scale = kFlagScale}, flag);
 }
@@ -134,24 +133,24 @@ void AddStart(Stage& stage) {
         stage.Place(GrassTuft(), {.position = {side * 1.95f, 0, -0.6f}});
     }
     stage.Place(HayStack(), {.position = {4.2f, 0, -2.4f}, .yaw = 160});
-    stage.Place(Barn(), {.position = {10, 0, -13}, .yaw = 150});
 }
 
 void AddFair(Stage& stage) {
     constexpr float kFar = kCanyonWidth;
     AddPath(stage, {.area = kLanding});
     AddBannerArch(stage, {.spot = {.position = {0, 0, kFar + 2.6f}}, .width = 5, .height = 2.7f});
+    AddFinishLine(stage, {.center = {0, 0.01f, kFar + 2.6f}, .width = 4.4f, .depth = 1});
     stage.Place(Tent(), {.position = {0, 0, kFar + 14}});
     AddFerrisWheel(stage, {.position = {13, 0, kFar + 26}, .yaw = 15});
     AddWindmill(stage, {.position = {-12, 0, kFar + 22}, .yaw = -15});
     for (const float side : {-1.0f, 1.0f}) {
         AddGrandstand(stage, {.spot = {.position = {side * 6.4f, 0, kFar + 4.5f}, .yaw = side * 22}, .width = 5});
         AddFence(stage,
-                 {.from = {side * 2.6f, 0, kFar + 0.6f}, .to = {side * 22, 0, kFar + 0.6f}, .style = FenceStyle::Rail});
+                 {.from = {side * 2.6f, 0, kFar + 0.6f}, .to = {side * 14, 0, kFar + 0.6f}, .style = FenceStyle::Rail});
         AddBunting(stage,
                    {.from = {side * 2.9f, 0, -0.2f}, .to = {side * 2.9f, 0, kFar + 0.2f}, .height = 1.2f, .sag = 1.6f});
         AddBalloons(stage, {.position = {side * 3.2f, 0, kFar + 3.6f}});
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             const float x = side * (4.2f + 4 * static_cast<float>(i));
             AddFlag(stage, {.position = {x, 0, kFar + 1.2f}}, Colors::Festive(i + (side > 0 ? 3 : 0)));
         }
@@ -173,7 +172,7 @@ void AddStage(Entity& root) {
     AddStart(stage);
     AddFair(stage);
     stage.KeepClear(Grown(kCanyon, 2));
-    AddCountryside(stage, {.field = {{-4, -10}, {4, kLanding.max.y}}, .hole = kCanyon});
+    AddCountryside(stage, {.field = {{-4, -10}, {4, kLanding.max.y}}, .hole = kCanyon, .density = 0.45f});
     stage.Finish();
 }
 

@@ -12,13 +12,16 @@ namespace MiniGame::DdakjiOnePaper {
 namespace {
 
 const Place kHintPlace = At::Bottom(0, 105);
-const Place kForceBarPlace = At::Right(-120, -220);
+/// Beside the tile, which it would hide on a short screen.
+const Place kHandPlace = At::Bottom(230, 370);
+const Place kForceBarPlace = At::Right(-120, -110);
 
 void AddControls(Entity& screen) {
     Entity& panel = RoundKit::AddControlPanel(screen, "paper controls");
 
     PointerEvents& start = Kit::AddTouchArea(panel, "tap_to_start");
-    Kit::AddHint(start.GetEntity(), kHintPlace, "Flip the red tile. Tap to play!", Kit::Gesture::Tap);
+    Kit::AddHintLine(start.GetEntity(), kHintPlace, "Flip the red tile. Tap to play!");
+    Kit::AddHand(start.GetEntity(), kHandPlace, Kit::Gesture::Tap);
 
     PointerEvents& aim = Kit::AddTouchArea(panel, "aim");
     Kit::AddHintLine(aim.GetEntity(), kHintPlace, "Stop the aim on the red tile!");

@@ -42,8 +42,7 @@ MeshPtr ClothMesh() {
     for (int row = -kChecksNear; row <= kChecksFar; ++row) {
         for (int column = -kChecksAcross; column <= kChecksAcross; ++column) {
             const auto threads = static_cast<float>((row & 1) + (column & 1));
-            mesh.Quad(Vec2{kCheck}, Lerp(kWhite, kGingham, threads / 2),
-                      {.position = Vec3{column, 0, row} * kCheck});
+            mesh.Quad(Vec2{kCheck}, Lerp(kWhite, kGingham, threads / 2), {.position = Vec3{column, 0, row} * kCheck});
         }
     }
     return mesh

@@ -22,6 +22,7 @@ void Paper::OnCreate() {
     PlayIdleAnim();
     ShowAim(false);
     SetEnabled(false);
+    EventManager::OnGameOver.Subscribe(this, [this] { ShowAim(false); });
     EventManager::OnPlayerRevive.Subscribe(this, [this] { _parts.bluePaper->ResetPaper(); });
 }
 

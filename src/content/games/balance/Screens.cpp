@@ -50,7 +50,7 @@ Button& AddTapToStart(Entity& panel) {
 }
 
 void AddScreens(Entity& root) {
-    Entity& panel = RoundKit::AddControlPanel(RoundKit::AddScreen(root), "balance panel");
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(RoundKit::AddScreen(root), "balance panel"));
 
     Entity& controls = Kit::AddGroup(panel, "controls");
     Entity& needle = AddGauge(controls);

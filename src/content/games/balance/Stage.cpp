@@ -61,7 +61,7 @@ void AddWall(Stage& stage, float rim, float outwards) {
 class River final : public Component, public ContactListener {
     void OnTriggerEnter(Collider& other) override {
         if (other.GetEntity().Name() == Chicken::Bone::kBody) {
-            Effects::AddSplash(GetEntity(), kRiver,
+            Effects::AddSplash(GetEntity(), kFoam,
                                Effects::OnceAt(Flat(GetEntity().WorldToLocal(other.GetEntity().Position())), 1.6f));
             SoundManager::PlayAudio(SoundType::SFX_Ice_Water_Splash);
         }
@@ -139,7 +139,7 @@ void AddFair(Stage& stage) {
     constexpr float kFar = kCanyonWidth;
     AddPath(stage, {.area = kLanding});
     AddBannerArch(stage, {.spot = {.position = {0, 0, kFar + 2.6f}}, .width = 5, .height = 2.7f});
-    AddFinishLine(stage, {.center = {0, 0.01f, kFar + 2.6f}, .width = 4.4f, .depth = 1});
+    AddFinishLine(stage, {.center = {0, 0.01f, kFar + 1.45f}, .width = 4.4f, .depth = 0.8f});
     stage.Place(Tent(), {.position = {0, 0, kFar + 14}});
     AddFerrisWheel(stage, {.position = {13, 0, kFar + 26}, .yaw = 15});
     AddWindmill(stage, {.position = {-12, 0, kFar + 22}, .yaw = -15});

@@ -17,7 +17,7 @@ const Place kHandPlace = At::Bottom(230, 370);
 const Place kForceBarPlace = At::Right(-120, -110);
 
 void AddControls(Entity& screen) {
-    Entity& panel = RoundKit::AddControlPanel(screen, "paper controls");
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "paper controls"));
 
     PointerEvents& start = Kit::AddTouchArea(panel, "tap_to_start");
     Kit::AddHintLine(start.GetEntity(), kHintPlace, "Flip the red tile. Tap to play!");

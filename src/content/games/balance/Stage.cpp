@@ -144,7 +144,7 @@ void AddFair(Stage& stage) {
     AddFerrisWheel(stage, {.position = {13, 0, kFar + 26}, .yaw = 15});
     AddWindmill(stage, {.position = {-12, 0, kFar + 22}, .yaw = -15});
     for (const float side : {-1.0f, 1.0f}) {
-        AddGrandstand(stage, {.spot = {.position = {side * 6.4f, 0, kFar + 4.5f}, .yaw = side * 22}, .width = 5});
+        AddGrandstand(stage, {.spot = {.position = {side * 6.4f, 0, kFar + 4.5f}, .yaw = side * 22}, .width = 4});
         AddFence(stage,
                  {.from = {side * 2.6f, 0, kFar + 0.6f}, .to = {side * 14, 0, kFar + 0.6f}, .style = FenceStyle::Rail});
         AddBunting(stage,

@@ -14,7 +14,7 @@ namespace {
 const Place kHintPlace = At::Bottom(0, 105);
 /// Beside the tile, which it would hide on a short screen.
 const Place kHandPlace = At::Bottom(230, 370);
-const Place kForceBarPlace = At::Right(-120, -110);
+const Place kForceBarPlace = At::Right(-120, -135);
 
 void AddControls(Entity& screen) {
     Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "paper controls"));

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "minigame/players/UniversalTopDownPlayerController.h"
@@ -50,8 +51,10 @@ TEST_F(TheFloorIsLavaTest, TheFirstJumpStartsTheBotsWhoTakeEveryPlaceFromAnIdleH
     ASSERT_TRUE(game->WaitFor([] { return Race().IsGameOver(); }, 10));
     EXPECT_EQ(Events("level_end").back().Get<std::string>("reason", ""), "fail");
     EXPECT_FALSE(Input::IsMultiTouchEnabled());
+    EXPECT_TRUE(Reads("No places left!"));
 
     Revive();
+    EXPECT_FALSE(Reads("No places left!"));
     EXPECT_TRUE(Input::IsMultiTouchEnabled());
     game->Play(Goal::Win);
     EXPECT_EQ(Race().TotalPlayerFinish(), 3);
@@ -66,10 +69,13 @@ TEST_F(TheFloorIsLavaTest, TheFirstPairOfFingersSinceLaunchLeavesMultiTouchOn) {
 }
 
 TEST_F(TheFloorIsLavaTest, LavaSinksTheHumanWhoIsRevivedAtTheLastCheckpoint) {
+    const Ref<Camera> playView = Camera::Main();
     game->Tap("jump");
     Put(Human(), PlaceOf("checkpoint") + kRight);
     Put(Human(), kOverLava, 1.5);
     EXPECT_EQ(game->RoundState(), Round::Lost);
+    EXPECT_NE(Camera::Main(), playView);
+    EXPECT_FALSE(Reads("Bridges"));
     const float height = Height();
     game->Wait(1);
     EXPECT_NEAR(Height(), height - 0.4f, 0.02f);
@@ -78,6 +84,8 @@ TEST_F(TheFloorIsLavaTest, LavaSinksTheHumanWhoIsRevivedAtTheLastCheckpoint) {
 
     Revive();
     EXPECT_TRUE(Reads("01:00"));
+    EXPECT_TRUE(Reads("Bridges"));
+    EXPECT_EQ(Camera::Main(), playView);
     game->Wait(0.5);
     EXPECT_LT(Distance(Human().GetEntity().Position(), PlaceOf("checkpoint")), 0.1f);
     EXPECT_EQ(std::ranges::count(Playtest::Sounds(), "SFX_Lava"), 1);

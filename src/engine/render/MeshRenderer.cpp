@@ -16,7 +16,7 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
     const float distance = queue.GetView().ApparentDistance(world[3]);
     const Mesh* mesh = _setup.mesh.get();
     for (const Level& level : _setup.farther) {
-        if (distance >= level.from * scale) {
+        if (distance >= level.from * scale * _detailReach) {
             mesh = level.mesh.get();
         }
     }

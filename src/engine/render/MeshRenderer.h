@@ -28,6 +28,8 @@ public:
     /// The finest one.
     const MeshPtr& GetMesh() const { return _setup.mesh; }
     void SetMesh(MeshPtr mesh, std::vector<Level> farther = {});
+    /// Multiplies the distances of the levels, whatever the mesh: under 1 it turns coarse sooner.
+    void SetDetailReach(float share) { _detailReach = share; }
 
     /// Its own copy, to change at will.
     Material& GetMaterial() { return _setup.material; }
@@ -38,4 +40,5 @@ public:
 
 private:
     Setup _setup;
+    float _detailReach = 1;
 };

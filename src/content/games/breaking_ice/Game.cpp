@@ -20,14 +20,14 @@ constexpr float kRoundTime = 60;
 constexpr float kHumanSpeed = 3.7f, kBotSpeed = 3.2f;
 /// Enough to stand its ground: a passing bot must not shove it into a hole.
 constexpr float kHumanMass = 100;
-/// The middle of a cube.
-constexpr Vec3 kHumanStart{-kCubeSize / 2, 0, 0};
+/// The middle of a cube, between the hint and the revive's countdown on the screen.
+constexpr Vec3 kHumanStart{-kCubeSize / 2, 0, -2 * kCubeSize};
 constexpr int kBots = 9;
 /// The radii of the oval that the bots start on.
 constexpr Vec2 kBotOval{3, 4.7f};
 constexpr Vec3 kFacingCamera{0, 180, 0};
 constexpr RoundKit::View kView{.from = {0, 18.8f, -23.6f}, .at = {0, 0, -1.9f}, .fieldOfView = 38};
-constexpr RoundKit::View kPosterView{.from = {-1.2f, 5.2f, -6.2f}, .at = {-0.4f, 0.5f, 1.6f}, .fieldOfView = 42};
+constexpr RoundKit::View kPosterView{.from = {-1.2f, 4.8f, -8.6f}, .at = {-0.4f, 0.5f, -0.6f}, .fieldOfView = 42};
 
 /// The human steers in its own space, so only its skin may be turned.
 class SkinFacesCamera final : public Component {
@@ -73,7 +73,7 @@ MiniGameController& BuildGame(Entity& root) {
     }
     AddPond(root, players);
     AddSwimmer(root, human);
-    RoundKit::AddCloseUp(root, human.GetEntity(), {.loss = {.pitch = 48, .width = 5}});
+    RoundKit::AddCloseUp(root, human.GetEntity(), {.win = {.pitch = 28, .width = 4.8f}, .loss = {.pitch = 58, .width = 5}});
     return root.Add<BreakingIceController>(
         {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kRoundTime},
          .mapController = AddFloe(root)});

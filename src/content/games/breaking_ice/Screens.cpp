@@ -8,7 +8,7 @@ namespace MiniGame::BreakingIce {
 
 namespace {
 
-const Place kHintPlace = At::Top(0, -270);
+const Place kHintPlace = At::Bottom(0, RoundKit::kJoystickTop + 80);
 
 Entity& AddTutorial(Entity& panel) {
     Entity& tutorial = Kit::AddGroup(panel, "tutorial");

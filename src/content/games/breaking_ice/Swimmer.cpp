@@ -10,8 +10,8 @@ namespace MiniGame::BreakingIce {
 namespace {
 
 /// Of the feet: with the comb under water, and afloat.
-constexpr float kSunken = kWaterLevel - 2.2f, kAfloat = kWaterLevel - 0.15f;
-constexpr float kRiseTime = 0.4f;
+constexpr float kSunken = kWaterLevel - 1.5f, kAfloat = kWaterLevel - 0.35f;
+constexpr float kRiseTime = 0.3f;
 /// Leaning back, to look up at the camera.
 constexpr Vec3 kLean{-20, 180, 0};
 

@@ -6,6 +6,7 @@
 #include "content/games/green_light_red_light/Stage.h"
 #include "content/games/green_light_red_light/Traps.h"
 #include "content/round/RoundKit.h"
+#include "engine/render/MeshRenderer.h"
 #include "minigame/players/Universal3rdPersonPlayerController.h"
 #include "minigames/green_light_red_light/BotBehavior.h"
 #include "minigames/green_light_red_light/CheckPoint.h"
@@ -38,6 +39,17 @@ constexpr std::array kPresetPointsX{-4.9f, -1.6f, 1.6f, 4.9f};
 
 constexpr float kGuardScale = 1.6f;
 
+/// Twenty chickens in full detail are too many for a frame: only those nearer than the human keep it.
+class OneOfTheCrowd final : public Component {
+    static constexpr float kDetailReach = 0.75f;
+
+    void OnStart() override {
+        for (const Ref<MeshRenderer>& part : GetEntity().FindAllInChildren<MeshRenderer>()) {
+            part->SetDetailReach(kDetailReach);
+        }
+    }
+};
+
 PlayerBase& AddHuman(Entity& root) {
     const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart});
     RoundKit::AddCamera(human.entity.AddChild("orbit", {.position = kOrbitCenter}), kView);
@@ -59,6 +71,7 @@ std::vector<Ref<PlayerBase>> AddBots(Entity& root) {
                 const Vec3 place{side * (kOutermostBot - column * kBotSpacing.x), 0, z};
                 const RoundKit::Character bot = RoundKit::AddBot(root, {.position = place});
                 bots.emplace_back(bot.entity.Add<BotBehavior>(bot.dust));
+                bot.entity.Add<OneOfTheCrowd>();
             }
         }
     }

@@ -21,7 +21,6 @@ constexpr float kEdge = kLaneWidth / 2;
 constexpr Rect kLane{{-kEdge, -19}, {kEdge, kFinishZ + 4}};
 /// The lane begins on a lawn.
 constexpr Rect kSand{{-kEdge, -10.7f}, kLane.max};
-constexpr Rect kLawn{{-4.5f, -15}, {4.5f, kSand.min.y - 0.6f}};
 /// Where the doll and her guards stand.
 constexpr Rect kYard{{-12, kFinishZ + 2}, {12, kDollPlace.z + 7}};
 /// The lane's paint lies between the sand and the shadows.
@@ -74,13 +73,20 @@ void AddLane(Stage& stage) {
 }
 
 void AddStart(Stage& stage) {
-    constexpr float kWordZ = kSand.min.y + 0.7f;
+    constexpr float kWordZ = kSand.min.y + 0.7f, kBedReach = 4;
     MeshBuilder& paint = stage.Shapes();
     PaintWords(paint, "START", kWordZ, {3.2f, 0.55f}, kTeal);
     paint.Mirrored([&] { paint.Polygon(StarOutline(5, 0.45f, 0.2f), Glow(kOrange), {{2.2f, kPaintHeight, kWordZ}}); });
-    AddScatter(stage,
-               {.props = {Flowers(), Flowers(kYellow), Flowers(kPink)}, .area = kLawn, .count = 12, .scale = 0.7f});
-    AddScatter(stage, {.props = {GrassTuft()}, .area = kLawn, .count = 22, .scale = 0.7f});
+    const auto plant = [&](std::vector<Prop> props, float behindSand, float spacing) {
+        const float z = kSand.min.y - behindSand;
+        AddRow(stage, {.props = std::move(props),
+                       .from = {-kBedReach, 0, z},
+                       .to = {kBedReach, 0, z},
+                       .spacing = spacing,
+                       .scale = 0.65f});
+    };
+    plant({Flowers(kYellow), GrassTuft(), Flowers(kPink), GrassTuft(), Flowers()}, 1.3f, 0.8f);
+    plant({GrassTuft(), Flowers(kPurple), GrassTuft(), Flowers()}, 3.2f, 0.9f);
 }
 
 void AddFences(Stage& stage) {
@@ -131,7 +137,7 @@ void AddStage(Entity& root) {
     AddGround(root);
     AddWalls(root);
 
-    Stage stage(root, {.coarseFrom = 14});
+    Stage stage(root, {.coarseFrom = 22});
     AddLane(stage);
     AddStart(stage);
     AddFences(stage);

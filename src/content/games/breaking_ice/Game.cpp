@@ -27,7 +27,7 @@ constexpr int kBots = 9;
 constexpr Vec2 kBotOval{3, 4.7f};
 constexpr Vec3 kFacingCamera{0, 180, 0};
 constexpr RoundKit::View kView{.from = {0, 18.8f, -23.6f}, .at = {0, 0, -1.9f}, .fieldOfView = 38};
-constexpr RoundKit::View kPosterView{.from = {-1.2f, 4.8f, -8.6f}, .at = {-0.4f, 0.5f, -0.6f}, .fieldOfView = 42};
+constexpr RoundKit::View kPosterView{.from = {-1.2f, 4.2f, -7.6f}, .at = {-0.3f, 0.8f, -0.6f}, .fieldOfView = 35};
 
 /// The human steers in its own space, so only its skin may be turned.
 class SkinFacesCamera final : public Component {
@@ -73,7 +73,8 @@ MiniGameController& BuildGame(Entity& root) {
     }
     AddPond(root, players);
     AddSwimmer(root, human);
-    RoundKit::AddCloseUp(root, human.GetEntity(), {.win = {.pitch = 28, .width = 4.8f}, .loss = {.pitch = 58, .width = 5}});
+    RoundKit::AddCloseUp(root, human.GetEntity(),
+                         {.win = {.pitch = 28, .width = 4.8f}, .loss = {.pitch = 58, .width = 5}});
     return root.Add<BreakingIceController>(
         {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kRoundTime},
          .mapController = AddFloe(root)});

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Entity.h"
 
+#include <functional>
+#include <optional>
+
 namespace RoundKit {
 
 struct CloseUp {
@@ -10,6 +13,14 @@ struct CloseUp {
         float pitch = 0;
         /// How much of the world is in sight from side to side, at the human.
         float width = 0;
+        /// The main camera's unless given.
+        std::optional<float> yaw;
+        /// Moves the middle of the picture away from the human, along the world's axes.
+        Vec3 shift;
+        /// Game time before the view moves.
+        float delay = 0;
+        /// Stays with the human, at any height, in place of looking at the floor where the round ended.
+        bool follows = false;
     };
     Shot win{.pitch = 24, .width = 4.6f};
     /// Steep, to see into whatever the human fell into.
@@ -17,7 +28,8 @@ struct CloseUp {
 };
 
 /// When the round is over the view moves in on the human, who turns to it if it has won. A revive gives the view back
-/// to the main camera, which is left untouched and must have been added before. For a stage whose floor is at height 0.
-void AddCloseUp(Entity& root, Entity& human, const CloseUp& shots = {});
+/// to the main camera, which is left untouched and must have been added before. The floor is at height 0.
+/// `when` is asked as the round ends, and false keeps the main camera's view.
+void AddCloseUp(Entity& root, Entity& human, const CloseUp& shots = {}, std::function<bool()> when = {});
 
 }

@@ -89,7 +89,9 @@ TEST_F(PaperFlipTest, AWeakSlapLeavesTheTileFaceUpAndARevivedOneFlipsIt) {
 TEST_F(PaperFlipTest, AReviveAfterATimeOutHasAFullClock) {
     AwaitLoss("timeout");
     EXPECT_FALSE(Playtest::Shows("aim"));
-    Revive();
+    WatchVideo("revive");
+    EXPECT_FALSE(Playtest::Shows("aim")) << "it stands still during the countdown";
+    Reach("aim");
     EXPECT_TRUE(Playtest::ShowsText("01:00"));
     game->Play(Goal::Win);
 }

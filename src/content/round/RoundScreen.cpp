@@ -17,6 +17,14 @@ constexpr float kBarY = -100;
 constexpr float kFadeTime = 0.2f;
 constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
 
+/// With time standing still, a tap could stop a gauge or an aim at leisure, or lose the round by accident.
+class LockedWhilePaused final : public Component {
+    void OnAttach() override { _group = GetEntity().Add<CanvasGroup>(); }
+    void OnLateFrame() override { _group->SetBlocksTouches(Time::Scale() > 0); }
+
+    Ref<CanvasGroup> _group;
+};
+
 Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
     return AddJoystick(panel, jump == JumpButton::Without ? kLoneJoystickPlace : kJoystickPlace);
 }
@@ -32,9 +40,12 @@ void AddJumpButtonIfAny(Panel& panel, JumpButton jump) {
 
 }
 
-Entity& AddScreen(Entity& root) {
+Entity& AddScreen(Entity& root, InCountdown controls) {
     Entity& screen = Kit::AddScreen(root, kSortingOrder);
     screen.Add<MiniGame::MiniGameUIManager>();
+    if (controls == InCountdown::Locked) {
+        screen.Add<LockedWhilePaused>();
+    }
     return screen;
 }
 

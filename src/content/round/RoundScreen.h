@@ -11,8 +11,11 @@ namespace RoundKit {
 /// button.
 inline constexpr float kTopBarHeight = 190;
 
+/// Whether a round's controls take touches while the revive countdown holds it paused.
+enum class InCountdown { Locked, Usable };
+
 /// The canvas of a round with its panel registry, beneath the scene's own panels. Answers its safe area.
-Entity& AddScreen(Entity& root);
+Entity& AddScreen(Entity& root, InCountdown controls = InCountdown::Locked);
 
 /// A panel whose bottom edge stays above the banners: for whatever has controls or text down there.
 Entity& AddControlPanel(Entity& screen, std::string name);

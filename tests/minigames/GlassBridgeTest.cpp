@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/hopscotch/BotBehavior.h"
 #include "minigames/hopscotch/HopscotchController.h"
@@ -90,8 +91,13 @@ TEST_F(GlassBridgeTest, ARevivePutsTheHumanBackWhereItLastStood) {
         ASSERT_TRUE(Loses(6));
         const BridgeStep& step = Steps().at(safeJumps);
         EXPECT_NE(step.LeftGlass->Broken(), step.RightGlass->Broken());
+        game->Wait(1.5);
+        EXPECT_LT(Camera::Main()->GetEntity().Position().y, 0) << "the view follows the fall";
 
         Revive();
+        const auto alive = 1 + std::ranges::count_if(Bots(), [](auto bot) { return bot->IsAlive; });
+        EXPECT_TRUE(Playtest::ShowsText(std::to_string(alive) + "/6"));
+        EXPECT_GT(Camera::Main()->GetEntity().Position().y, 0);
         game->Wait(2.5);
         EXPECT_LT(Distance(Human().GetEntity().Position(), stood), 0.15f);
         EXPECT_EQ(Human().CurrentStep(), safeJumps);

@@ -49,6 +49,11 @@ void Rigidbody::SetUseGravity(bool gravity) {
     _body->ApplySetup();
 }
 
+void Rigidbody::SetDrag(float drag) {
+    _setup.drag = drag;
+    _body->ApplySetup();
+}
+
 void Rigidbody::SetFrozenPosition(Axes axes) {
     _setup.frozenPosition = axes;
     _body->ApplySetup();

@@ -43,6 +43,7 @@ public:
     void SetKinematic(bool kinematic);
     bool UsesGravity() const { return _setup.gravity; }
     void SetUseGravity(bool gravity);
+    void SetDrag(float drag);
     void SetFrozenPosition(Axes axes);
     void SetFrozenRotation(Axes axes);
 

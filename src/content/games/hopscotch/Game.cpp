@@ -5,10 +5,12 @@
 #include "content/games/hopscotch/Layout.h"
 #include "content/games/hopscotch/Screens.h"
 #include "content/games/hopscotch/Stage.h"
+#include "content/round/CloseUp.h"
 #include "content/round/RoundKit.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "foundation/core/LayerMaskHelper.h"
+#include "foundation/core/MiniGameEventManager.h"
 #include "minigames/hopscotch/BotManager.h"
 #include "minigames/hopscotch/DeadZone.h"
 #include "minigames/hopscotch/FinishLine.h"
@@ -19,15 +21,22 @@ namespace MiniGame::Hopscotch {
 namespace {
 
 constexpr float kGameTime = 45;
-constexpr RoundKit::View kView{.from = {0, 11.5f, -10.8f}, .at = {0, 0, 3.6f}, .fieldOfView = 58};
+constexpr RoundKit::View kView{.from = {0, 11.5f, -11.4f}, .at = {0, 0, 5.4f}, .fieldOfView = 59};
+constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 18, .width = 5.6f, .shift = {0, 0.4f, 0}};
+constexpr float kFallYaw = 83, kFallTurnTime = 0.4f;
+/// From the side, where neither silo is in the way.
+constexpr RoundKit::CloseUp::Shot kFallShot{
+    .pitch = 6, .width = 5.2f, .yaw = kFallYaw, .shift = {0, 1.6f, 0}, .follows = true};
+/// Flapping slows a fall enough for it to be seen.
+constexpr float kAirDrag = 2.2f;
 constexpr RoundKit::View kPosterView{.from = {-0.6f, 3.9f, 8}, .at = {0.3f, 1.1f, 1.2f}, .fieldOfView = 42};
 constexpr Vec3 kHumanStart{0, 0, -2.3f};
 constexpr Vec3 kJumpPosition{0, 0, -0.8f};
 /// In turn order.
-constexpr Vec3 kBotStarts[]{{-2, 0, -2.1f}, {2, 0, -2.1f}, {-1.9f, 0, -4.4f}, {1.9f, 0, -4.4f}, {0, 0, -5.4f}};
+constexpr Vec3 kBotStarts[]{{-2, 0, -2.1f}, {2, 0, -2.1f}, {-2, 0, -4.6f}, {2, 0, -4.6f}, {0, 0, -5}};
 /// From the middle of the finish silo.
 constexpr Vec3 kBotEnds[]{{0, 0, -0.4f}, {-1.6f, 0, -0.1f}, {1.6f, 0, -0.1f}, {-0.8f, 0, 1.2f}, {0.8f, 0, 1.2f}};
-constexpr float kDeadZoneTop = -4;
+constexpr float kDeadZoneTop = -1;
 constexpr std::string_view kJumperLayer = "Bridge Jumper";
 
 /// Raises dust on a pane that holds, and leaves feathers above one that does not.
@@ -51,6 +60,7 @@ template <class Behavior>
 Behavior& MakeJumper(const RoundKit::Character& character) {
     Entity& entity = character.entity;
     entity.SetLayer(kJumperLayer);
+    entity.Get<Rigidbody>().SetDrag(kAirDrag);
     entity
         .Add<NavAgent>(
             {.speed = 4, .acceleration = 20, .angularSpeed = 540, .stoppingDistance = 0.1f, .avoidOthers = false})
@@ -93,6 +103,15 @@ void AddDeadZone(Entity& root) {
     zone.Add<DeadZone>();
 }
 
+/// A time-out keeps the wide view, which shows how far there was still to go.
+void AddEndShots(Entity& root, PlayerBase& human) {
+    const auto finishedOrFell = [&human] { return human.IsSafe() || !human.IsAlive; };
+    RoundKit::AddCloseUp(root, human.GetEntity(), {.win = kWinShot, .loss = kFallShot}, finishedOrFell);
+    MiniGame::EventManager::OnPlayerEliminate.Subscribe(root, [](PlayerBase& fallen) {
+        Tween::Rotate(fallen.GetEntity(), Euler(0, kFallYaw + 180, 0), kFallTurnTime);
+    });
+}
+
 }
 
 MiniGameController& BuildGame(Entity& root) {
@@ -106,6 +125,7 @@ MiniGameController& BuildGame(Entity& root) {
     AddScreens(root);
 
     auto& human = MakeJumper<PlayerController>(RoundKit::AddHuman(root, {.position = kHumanStart}));
+    AddEndShots(root, human);
     std::vector<Ref<PlayerBase>> players{human};
     std::ranges::copy(AddBots(root), std::back_inserter(players));
     return root.Add<HopscotchController>(

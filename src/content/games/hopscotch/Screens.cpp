@@ -9,8 +9,8 @@ namespace MiniGame::Hopscotch {
 namespace {
 
 constexpr float kButtonSize = 270, kButtonInset = 200, kButtonHeight = 190;
-const Place kHintPlace = At::Center(0, -40);
-const Place kReminderPlace = At::Bottom(0, 110).Sized(900, 120);
+const Place kHintPlace = At::Center(0, -90);
+const Place kReminderPlace = At::Bottom(0, 100).Sized(900, 120);
 const Place kXRayPlace = At::BottomLeft(125, 560).Sized(160);
 
 Button& AddJumpButton(Entity& parent, std::string name, const Place& place, Icon arrow) {
@@ -56,7 +56,7 @@ void AddScreens(Entity& root) {
     Entity& screen = RoundKit::AddScreen(root);
     AddControls(screen);
     Entity& info = Kit::AddPanel(screen, "info panel");
-    info.Add<PanelInfo>(RoundKit::AddHeadsUp(info, false));
+    info.Add<PanelInfo>(RoundKit::AddHeadsUp(info, true));
 }
 
 }

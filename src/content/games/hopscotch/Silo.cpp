@@ -19,9 +19,9 @@ void AddWalls(MeshBuilder& mesh, Color walls) {
     constexpr float kBand = kFieldsHeight / kWallBands;
     for (int band = 0; band < kWallBands; ++band) {
         const float top = kBand * static_cast<float>(band) - 0.1f, bottom = top + kBand;
-        mesh.Lathe({{kWallRadius, bottom}, {kWallRadius, top}}, Gradient(walls, walls.Shaded(0.88f)));
+        mesh.Lathe({{kWallRadius, bottom}, {kWallRadius, top}}, Glow(walls, 0.5f));
         mesh.Lathe({{kWallRadius + 0.1f, bottom}, {kWallRadius + 0.1f, bottom + 0.3f}, {kWallRadius, bottom + 0.34f}},
-                   walls.Shaded(1.22f));
+                   Glow(walls.Shaded(0.93f), 0.5f));
     }
 }
 

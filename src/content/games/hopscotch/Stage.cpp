@@ -12,11 +12,13 @@ namespace {
 using namespace Scenery;
 
 constexpr Sky::Setup kHighAir{.horizon = Color::Hex(0xA9DCFF), .fogStart = 26, .fogEnd = 215};
+/// The far silo is seen through the glass, and must not compete with it.
+constexpr Color kPaleWalls = Color::Hex(0xD5EBE4);
 constexpr Vec3 kFarm{0, kFieldsHeight, 45};
 constexpr float kPoleX = 3.3f, kPoleInset = 2.1f;
 
 void AddSilos(Stage& stage) {
-    static const MeshPtr kStart = BuildSilo(Colors::kRed), kFinish = BuildSilo(Color::Hex(0x5B5FC0));
+    static const MeshPtr kStart = BuildSilo(Colors::kRed), kFinish = BuildSilo(kPaleWalls);
     stage.Root().AddChild("start silo", {.position = kStartSilo}).Add<MeshRenderer>({.mesh = kStart});
     stage.Root().AddChild("finish silo", {.position = kFinishSilo}).Add<MeshRenderer>({.mesh = kFinish});
 }

@@ -116,6 +116,7 @@ TEST_F(TugOfWarTest, LevelAtTimeUpFailsAndAReviveBringsBackAllWhoWereShot) {
 TEST_F(TugOfWarTest, TapsInTheReviveCountdownBuildUpSpeedButMoveNothing) {
     game->Play(Goal::Lose);
     WatchVideo("revive");
+    Reach("energy_drink");
     game->Tap("pull");
     game->Tap("pull");
     ASSERT_TRUE(Tug().GamePaused());

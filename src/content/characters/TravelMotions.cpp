@@ -128,8 +128,8 @@ Stance Tug(float t) {
     const float heave = Rise(t, 0, 0.3f) - Rise(t, 0.45f, 1);
     return {.stretch = 0.97f - 0.05f * heave,
             .bodyShift = {0, -0.03f, -0.08f - 0.14f * heave},
-            .body = {-4, 72, -14 - 16 * heave},
-            .head = {-6 * heave, -50, 3 * heave * Wave(t, 7)},
+            .body = {-4, 72, -13 - 14 * heave},
+            .head = {-16 - 6 * heave, 14, 10 + 3 * heave * Wave(t, 7)},
             .leftWing = {.raise = 5, .swing = 72, .reach = 0.12f},
             .rightWing = {.raise = 5, .swing = 84, .reach = 0.2f},
             .leftFoot = {.shift = {-0.05f, 0.02f, 0.24f}, .pitch = -42 - 10 * heave},

@@ -6,6 +6,7 @@
 #include "content/games/tug_of_war/Screens.h"
 #include "content/games/tug_of_war/Stage.h"
 #include "content/games/tug_of_war/TeamEffects.h"
+#include "content/round/CloseUp.h"
 #include "content/round/RoundKit.h"
 #include "minigame/cameras/CameraFollow.h"
 #include "minigames/tug_of_war/CharacterBehavior.h"
@@ -21,26 +22,29 @@ constexpr float kRoundTime = 30;
 /// Whole teams are even at 3.2 taps a second, and three against five at 5.3.
 constexpr float kMyForce = 0.1f, kEnemyForce = 0.16f;
 
-constexpr RoundKit::View kView{.from = {7.4f, 16, -18.6f}, .at = {0, 2, -1.9f}, .fieldOfView = 46};
-constexpr RoundKit::View kPosterView{.from = {-2.9f, 4.1f, -0.9f}, .at = {0.1f, 2.65f, 4.6f}, .fieldOfView = 38};
-/// The camera goes this much of the rope's way, so that both the winners and the pit stay in sight.
-constexpr float kCameraShare = 0.85f;
+/// From the side that has the human's team pull to the right, as the tension bar does.
+constexpr RoundKit::View kView{.from = {-9.7f, 14, -18.6f}, .at = {0, 2.3f, -3.35f}, .fieldOfView = 46};
+constexpr RoundKit::View kPosterView{.from = {-4.6f, 6, -0.2f}, .at = {0.4f, 2.4f, 4.6f}, .fieldOfView = 40};
+/// Each waits for the last of the losers to drop.
+constexpr RoundKit::CloseUp::Shot kWinShot{
+    .pitch = 17, .width = 6.8f, .yaw = 52, .shift = {0, 0, 1.9f}, .delay = 0.7f, .follows = true};
+constexpr RoundKit::CloseUp::Shot kMudShot{
+    .pitch = 30, .width = 6.5f, .yaw = 80, .shift = {0, 1, 0}, .delay = 0.1f, .follows = true};
 
 /// Turns +x towards the human's side.
 constexpr Vec3 kAlongRope{0, 90, 0};
 /// How far from its grip a member waits.
 constexpr float kWaitingGap = 0.15f;
 
-/// Members stand on alternate sides of the rope, each in a place whose +z points at it.
+/// Members stand in a file behind the rope, so that all face the camera, each in a place whose +z points at the rope.
 CharacterBehavior& AddMember(Entity& team, const Side& side, int index) {
-    const float flank = index % 2 == 0 ? 1 : -1;
-    const Vec3 position{flank * (Chicken::kRopeGrip.x + CharacterBehavior::kGripZ), 0,
+    const Vec3 position{Chicken::kRopeGrip.x + CharacterBehavior::kGripZ, 0,
                         side.sign * (kFrontMember + index * kMemberSpacing)};
-    Entity& place = team.AddChild("place", {position, {0, -90 * flank, 0}});
-    const Pose pose{{0, 0, CharacterBehavior::kGripZ - kWaitingGap}, {0, 90 * flank + (side.isMine ? 0 : 180), 0}};
+    Entity& place = team.AddChild("place", {position, {0, -90, 0}});
+    const Pose pose{{0, 0, CharacterBehavior::kGripZ - kWaitingGap}, {0, side.isMine ? 90.0f : -90.0f, 0}};
     const bool isHuman = side.isMine && index == kTeamSize - 1;
     const RoundKit::Character member = isHuman ? RoundKit::AddHuman(place, pose) : RoundKit::AddBot(place, pose);
-    return member.entity.Add<CharacterBehavior>(flank == side.sign);
+    return member.entity.Add<CharacterBehavior>(!side.isMine);
 }
 
 GroupPlayer& AddTeam(Entity& rig, const Side& side, Rigidbody& ropeEnd) {
@@ -74,8 +78,17 @@ void AddFinishLine(Entity& root, const Side& side) {
 void AddCameras(Entity& root, Entity& battle) {
     Entity& camera = RoundKit::AddUnfittedCamera(root, kView).GetEntity();
     camera.Add<VirtualCameraScaleFOV>();
-    camera.Add<CameraFollow>({.target = battle, .share = {0, 0, kCameraShare}, .stiffness = 4});
+    camera.Add<CameraFollow>({.target = battle, .share = kForward, .stiffness = 6});
     RoundKit::AddPosterCamera(root, kPosterView);
+}
+
+/// A round that ends on time keeps the wide view, which has the guards in it.
+void AddEndShots(TugOfWarController& controller) {
+    const auto aTeamFell = [&controller] {
+        return controller.PlayerGroup().Members().empty() || controller.EnemyGroup().Members().empty();
+    };
+    RoundKit::AddCloseUp(controller.GetEntity(), controller.Player()->GetEntity(), {.win = kWinShot, .loss = kMudShot},
+                         aTeamFell);
 }
 
 }
@@ -103,6 +116,7 @@ MiniGameController& BuildGame(Entity& root) {
                                                      .enemyGroup = enemyTeam,
                                                      .ropeReal = rope.physical,
                                                      .ropeFake = rope.drawn});
+    AddEndShots(controller);
     AddTeamEffects(controller);
     AddScreens(controller, AddDeadZone(field));
     return controller;

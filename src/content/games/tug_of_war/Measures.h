@@ -6,15 +6,15 @@
 namespace MiniGame::TugOfWar {
 
 inline constexpr float kDeckHeight = 2;
-inline constexpr float kDeckWidth = 3.3f, kDeckLength = 13;
+inline constexpr float kDeckWidth = 2.9f, kDeckLength = 13;
 /// From the middle of the pit to the edge of either deck.
-inline constexpr float kEdge = 2.7f;
-inline constexpr float kMudHeight = -0.35f;
+inline constexpr float kEdge = 2.3f;
+inline constexpr float kMudHeight = 0.04f;
 
 inline constexpr int kTeamSize = 5;
-inline constexpr float kMemberSpacing = 1.1f;
+inline constexpr float kMemberSpacing = 1.25f;
 /// From the middle of the rope to the first and the last of a team, and to the rope's end.
-inline constexpr float kFrontMember = kEdge + 1.2f;
+inline constexpr float kFrontMember = kEdge + 0.9f;
 inline constexpr float kBackMember = kFrontMember + (kTeamSize - 1) * kMemberSpacing;
 inline constexpr float kRopeReach = kBackMember + 1.2f;
 /// From the middle of the pit to either line: just past where the marker is when the last of a team goes over.

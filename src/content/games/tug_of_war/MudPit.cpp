@@ -12,9 +12,11 @@ namespace {
 
 using namespace Scenery;
 
-constexpr Color kMud = Color::Hex(0x7A4A2B), kWetMud = Color::Hex(0x9A6238), kBank = Color::Hex(0xB07C4A);
-constexpr float kSinkDepth = 0.2f;
-constexpr int kBubbles = 9;
+constexpr Color kDeepMud = Color::Hex(0x5E361E), kMud = Color::Hex(0x85502A), kWetMud = Color::Hex(0xA06636);
+constexpr Color kGloss = Color::Hex(0xE2B98E);
+/// Deep enough for a rope's end to get below the ground.
+constexpr float kSinkDepth = 0.3f;
+constexpr int kBubbles = 9, kGlints = 12, kSplats = 16;
 
 class Splashes final : public Component, public ContactListener {
     void OnContactEnter(const Contact& contact) override {
@@ -26,18 +28,45 @@ class Splashes final : public Component, public ContactListener {
     }
 };
 
-/// A lumpy mound all round, whose crest hides the edge of the meadow.
-void AddBank(MeshBuilder& mesh) {
-    const auto point = [](float around, float across) {
-        const float angle = kTau * around;
-        const auto squared = [](float value) { return std::copysign(std::pow(std::abs(value), 0.4f), value); };
-        const Vec2 outward{squared(std::sin(angle)), squared(std::cos(angle))};
-        const float lump = std::sin(angle * 7) * 0.13f + std::sin(angle * 12) * 0.08f;
-        const Vec2 at = outward * (kPitArea.max + Lerp(-0.55f, 1.15f, across) + lump);
-        const float height = Lerp(kMudHeight, 0.0f, across) + std::sin(kPi * across) * (0.5f + lump * 0.5f) - 0.04f;
-        return Vec3{at.x, height, at.y};
+/// A point of the mud's surface, that many turns around, and that share of the way out to its lobed shore.
+Vec3 MudPoint(float around, float out) {
+    const float angle = kTau * around;
+    const float lobes = 1 + 0.09f * std::sin(angle * 5 + 1) + 0.06f * std::sin(angle * 3) + 0.03f * std::sin(angle * 9);
+    return OnGround(Vec2{std::sin(angle), std::cos(angle)} * kPitArea.max * lobes * out) + kUp * kMudHeight;
+}
+
+/// Darkest in the middle, with a thick lip that oozes over the grass.
+MeshPtr PuddleMesh() {
+    constexpr int kSegments = 48;
+    MeshBuilder mesh;
+    mesh.Surface(kSegments, 4, MudPoint, kMud).Recolor([](Vec3 at, Color) {
+        const float swirl = 0.2f * std::sin(at.x * 1.7f + at.z) * std::cos(at.z * 1.9f);
+        return Lerp(kDeepMud, kMud, Clamp01(Length(Flat(at)) / kPitArea.max.x + swirl));
+    });
+    const auto lip = [](float around, float across) {
+        const float height = 0.2f + 0.07f * std::sin(kTau * around * 11);
+        return MudPoint(around, Lerp(0.96f, 1.15f, across)) + kUp * (std::sin(kPi * across) * height - kMudHeight);
     };
-    mesh.Surface(56, 4, point, Gradient(kWetMud, kBank));
+    return mesh.Surface(kSegments, 4, lip, Gradient(kMud, kWetMud)).Build();
+}
+
+void AddGlints(Stage& stage) {
+    for (int i = 0; i < kGlints; ++i) {
+        const float from = static_cast<float>(i) / kGlints, out = stage.Chance().Range(0.45f, 0.88f);
+        const auto streak = [&](float along, float across) {
+            return MudPoint(from + along * 0.06f, out + (across - 0.5f) * 0.04f * std::sin(kPi * along)) + kUp * 0.02f;
+        };
+        stage.Shapes().Surface(4, 1, streak, i % 2 == 0 ? kGloss : kWetMud);
+    }
+}
+
+void AddSplats(Stage& stage) {
+    RandomStream& chance = stage.Chance();
+    for (int i = 0; i < kSplats; ++i) {
+        const Vec3 at = Flat(MudPoint(static_cast<float>(i) / kSplats, chance.Range(1.24f, 1.5f)));
+        const float radius = chance.Range(0.14f, 0.4f);
+        stage.Shapes().Sides(8).Dome({radius, 0.08f, radius * 1.4f}, kMud, {at, {0, 360.0f * i / kSplats, 0}});
+    }
 }
 
 void AddBubble(Entity& mud, Vec3 position, float radius, float phase) {
@@ -45,18 +74,19 @@ void AddBubble(Entity& mud, Vec3 position, float radius, float phase) {
         MeshBuilder()
             .Sides(8)
             .Dome(Vec3{1}, kWetMud.Shaded(1.15f))
-            .Dome(Vec3{0.22f}, Glow(Colors::kCream, 0.4f), {.position = {0.2f, 0.8f, -0.35f}})
+            .Dome(Vec3{0.22f}, Glow(Colors::kCream, 0.4f), {.position = {-0.2f, 0.8f, -0.35f}})
             .Build();
-    Entity& bubble = mud.AddChild("bubble", {.position = position - kUp * radius * 0.55f, .scale = Vec3{radius}});
+    Entity& bubble = mud.AddChild("bubble", {.position = position - kUp * radius * 0.4f, .scale = Vec3{radius}});
     bubble.Add<MeshRenderer>({.mesh = kBubble});
-    bubble.Add<Motion>({.bob = kUp * radius * 0.55f, .period = 2.2f, .phase = phase});
+    bubble.Add<Motion>({.bob = kUp * radius * 0.4f, .period = 2.2f, .phase = phase});
 }
 
 }
 
 void AddMudPit(Stage& stage) {
-    AddBank(stage.Shapes());
-    stage.Shapes().Quad(kPitArea.Size() + 1.0f, kMud, {.position = kUp * kMudHeight});
+    stage.Shapes().Append(PuddleMesh());
+    AddGlints(stage);
+    AddSplats(stage);
 
     Entity& mud = stage.Root().AddChild("mud", {.position = kUp * kMudHeight});
     mud.SetTag(TagHelper::GROUND);
@@ -65,11 +95,10 @@ void AddMudPit(Stage& stage) {
 
     RandomStream& chance = stage.Chance();
     for (int i = 0; i < kBubbles; ++i) {
-        const Vec3 at{Lerp(-2.5f, 2.5f, i / (kBubbles - 1.0f)), 0, (i % 3 - 1) * 1.7f + chance.Range(-0.2f, 0.2f)};
-        const float radius = chance.Range(0.17f, 0.3f);
-        AddBubble(mud, at, radius, chance.Range(0.0f, 1.0f));
-        stage.Shapes().Sides(12).Ring(radius * 1.6f, radius * 2.1f, kWetMud,
-                                      {.position = at + kUp * (kMudHeight + 0.015f)});
+        const Vec3 at = MudPoint(static_cast<float>(i) / kBubbles, i % 2 == 0 ? 0.7f : 0.38f);
+        const float radius = chance.Range(0.2f, 0.38f);
+        AddBubble(mud, Flat(at), radius, chance.Range(0.0f, 1.0f));
+        stage.Shapes().Sides(12).Ring(radius * 1.3f, radius * 1.6f, kWetMud, {.position = at + kUp * 0.012f});
     }
 }
 

@@ -66,7 +66,7 @@ const std::vector<MeshPtr>& LinkMeshes() {
             AddStrand(mesh.Sides(4), LinkLength(i), 0, kLightStrand);
             AddStrand(mesh, LinkLength(i), 0.5f, kDarkStrand);
             if (i == kLinks / 2) {
-                mesh.At({.position = {0, 0, -LinkLength(i) / 2}, .euler = {0, 70, 0}, .scale = Vec3{1.35f}},
+                mesh.At({.position = {0, 0, -LinkLength(i) / 2}, .euler = {0, -30, 0}, .scale = Vec3{1.35f}},
                         [&] { AddRibbon(mesh); });
             }
             meshes.push_back(mesh.Build());

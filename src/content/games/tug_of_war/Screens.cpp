@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
-#include "minigame/panels/MiniGameUIManager.h"
 #include "minigames/tug_of_war/PanelControl.h"
 #include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/PanelTutorial.h"
@@ -15,11 +14,10 @@
 namespace MiniGame::TugOfWar {
 namespace {
 
-constexpr int kUnderScenePanels = -1, kOverScenePanels = 1;
-constexpr Vec2 kTrackSize{460, 46};
-constexpr float kTrackY = -235;
-const Place kHintPlace = At::Bottom(0, 95);
-const Place kDrinkPlace = At::BottomRight(-150, 350);
+constexpr Vec2 kTrackSize{720, 56};
+const Place kTrackPlace = At::Bottom(0, 110).Sized(kTrackSize.x, kTrackSize.y);
+const Place kHintPlace = At::Bottom(0, 260);
+const Place kDrinkPlace = At::BottomLeft(150, 510);
 
 void Pop(Entity& entity) {
     Tween::KillAll(entity);
@@ -43,40 +41,35 @@ void AddDrinkButton(Entity& panel, PanelControl& control, TugOfWarController& co
     });
 }
 
-void AddReceivers(Entity& panel, PanelControl& control, TugOfWarController& controller) {
+void AddControls(Entity& screen, TugOfWarController& controller) {
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "control panel"));
+    auto& control = panel.Add<PanelControl>(Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap));
     Kit::AddTouchArea(panel, "pull").onDown.Subscribe(control, [&control](const PointerEvent&) {
         control.OnTapPull();
     });
     AddDrinkButton(panel, control, controller);
 }
 
-PanelControl& AddControls(Entity& screen, TugOfWarController& controller) {
-    Entity& panel = RoundKit::AddControlPanel(screen, "control panel");
-    auto& control = panel.Add<PanelControl>(Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap));
-    AddReceivers(panel, control, controller);
-    return control;
-}
-
 /// Red towards the mud and green towards the cup, deeper where the rope is tense.
 Entity& AddTrack(Entity& panel) {
     constexpr std::array kZones{Palette::kDanger, Color::Hex(0xFFC9A8), Color::Hex(0xCDF0B4), Palette::kGo};
     constexpr float kZoneWidth = kTrackSize.x / kZones.size();
-    Entity& track = Kit::AddGroup(panel, "tension track", At::Top(0, kTrackY).Sized(kTrackSize.x, kTrackSize.y));
+    Entity& track = Kit::AddGroup(panel, "tension track", kTrackPlace);
     Kit::AddShape(track, At::Fill(-Kit::kLineWidth), Palette::kInk, Kit::kFullyRound);
     float x = (kZoneWidth - kTrackSize.x) / 2;
     for (const Color zone : kZones) {
         Kit::AddShape(track, At::Center(x).Sized(kZoneWidth - 5, kTrackSize.y), zone, 8);
         x += kZoneWidth;
     }
-    Kit::AddIcon(track, At::Left(-22).Sized(96), Icon::BrokenEgg);
-    Kit::AddIcon(track, At::Right(22).Sized(96), Icon::Trophy);
+    Kit::AddIcon(track, At::Left(-40).Sized(116), Icon::BrokenEgg);
+    Kit::AddIcon(track, At::Right(40).Sized(116), Icon::Trophy);
     return track;
 }
 
 void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
-    Entity& track = AddTrack(panel);
-    Entity& knob = Kit::AddGroup(track, "tension knob", At::Center().Sized(112));
+    Entity& track = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "tension bar")));
+    Entity& knob = Kit::AddGroup(track, "tension knob", At::Center().Sized(130));
     Entity& face = Kit::AddIcon(knob, At::Fill(), Icon::Chicken).GetEntity();
     controller.onPull.Subscribe(face, [&face] { Pop(face); });
     panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, false),
@@ -85,10 +78,8 @@ void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& d
                           .deadZone = deadZone});
 }
 
-/// It repeats the controls over the countdown, which blocks touches, so that the team can take a run-up.
-void AddReminder(Entity& screen, PanelControl& control, TugOfWarController& controller) {
+void AddReminder(Entity& screen) {
     Entity& panel = RoundKit::AddControlPanel(screen, "tutorial panel");
-    AddReceivers(panel, control, controller);
     Kit::AddHint(panel, kHintPlace, "Drink up and tap fast!", Kit::Gesture::Tap);
     panel.Add<PanelTutorial>();
     panel.SetActive(false);
@@ -97,12 +88,11 @@ void AddReminder(Entity& screen, PanelControl& control, TugOfWarController& cont
 }
 
 void AddScreens(TugOfWarController& controller, BoxCollider& deadZone) {
-    Entity& screens = controller.GetEntity().AddChild("screens");
-    screens.Add<MiniGameUIManager>();
-    Entity& screen = Kit::AddScreen(screens, kUnderScenePanels);
-    PanelControl& control = AddControls(screen, controller);
+    // Taps in the revive countdown give the team a run-up.
+    Entity& screen = RoundKit::AddScreen(controller.GetEntity(), RoundKit::InCountdown::Usable);
+    AddControls(screen, controller);
     AddInfoPanel(screen, controller, deadZone);
-    AddReminder(Kit::AddScreen(screens, kOverScenePanels), control, controller);
+    AddReminder(screen);
 }
 
 }

@@ -12,8 +12,10 @@ using namespace Scenery::Colors;
 
 constexpr float kWagonsReach = kEdge + kDeckLength;
 constexpr Rect kField{{-3.2f, -kWagonsReach - 1}, {3.2f, kWagonsReach + 1}};
-/// The camera looks across the wagons to the left, so the crowd and the fair stand there.
-constexpr float kRingside = -8;
+/// The camera looks across the wagons to +x, so the crowd and the fair stand there.
+constexpr float kRingside = 10.5f;
+/// Nothing grows between the camera and the crowd.
+constexpr Rect kArena{{-6, -kWagonsReach}, {kRingside + 2, kWagonsReach}};
 
 void AddGuardStands(Stage& stage) {
     const Prop bale = HayBale();
@@ -26,32 +28,33 @@ void AddGuardStands(Stage& stage) {
 }
 
 void AddRingside(Stage& stage) {
-    AddGrandstand(stage, {.spot = {{kRingside - 1, 0, 0.5f}, -90}, .width = 7, .color = kMySide.color});
-    AddGrandstand(stage, {.spot = {{kRingside, 0, 10}, -68}, .width = 8, .color = kEnemySide.color});
-    AddBunting(stage, {.from = {kRingside, 0, -9}, .to = {kRingside + 0.4f, 0, 5.2f}, .height = 4.4f, .spans = 2});
-    AddBunting(stage, {.from = {-7, 0, kWagonsReach + 1}, .to = {5, 0, kWagonsReach + 2}, .height = 3.6f});
+    AddGrandstand(stage, {.spot = {{kRingside + 1, 0, 3}, 80}, .width = 8, .color = kMySide.color});
+    AddGrandstand(stage, {.spot = {{kRingside - 1, 0, 12.5f}, 60}, .width = 8, .color = kEnemySide.color});
+    AddBunting(stage, {.from = {kRingside, 0, -11}, .to = {kRingside, 0, -2}, .height = 3.6f});
+    AddBunting(stage, {.from = {7, 0, kWagonsReach + 2}, .to = {-5, 0, kWagonsReach + 2}, .height = 3.6f});
     for (const Side& side : {kMySide, kEnemySide}) {
-        AddFlag(stage, {.position = {-3, 0, side.sign * 12.5f}}, side.color);
-        AddBalloons(stage, {.position = {-5, 0, side.sign * 13}});
-        stage.Place(Barrel(), {.position = {3.7f, 0, side.sign * 5.6f}});
-        stage.Place(Pumpkin(), {.position = {3.2f, 0, side.sign * 6.8f}});
-        stage.Place(HayStack(), {.position = {-4.6f, 0, side.sign * 8 - 0.5f}, .yaw = -60});
+        AddFlag(stage, {.position = {3, 0, side.sign * 13}}, side.color);
+        AddBalloons(stage, {.position = {5, 0, side.sign * 14}});
     }
+    stage.Place(HayStack(), {.position = {6.5f, 0, -5}, .yaw = 60});
+    stage.Place(Signpost("MUD"), {.position = {-5.4f, 0, 2.6f}, .yaw = 40});
+}
+
+void AddForeground(Stage& stage) {
+    stage.Place(Barrel(), {.position = {-3.2f, 0, -6.2f}});
+    stage.Place(Pumpkin(), {.position = {-4.2f, 0, -6.9f}});
     AddRow(stage, {.props = {Flowers(), Flowers(kYellow), Flowers(kPink)},
-                   .from = {3.3f, 0, -kWagonsReach},
-                   .to = {3.3f, 0, -8},
-                   .spacing = 1.3f,
-                   .scale = 1.3f});
-    stage.Place(Signpost("MUD"), {.position = {-4.9f, 0, -2.6f}, .yaw = -30});
+                   .from = {-3.1f, 0, -kWagonsReach},
+                   .to = {-3.1f, 0, -8},
+                   .spacing = 1.3f});
 }
 
 void AddFair(Stage& stage) {
-    stage.Place(Tent(kYellow), {.position = {-12, 0, 21}});
-    stage.Place(Tent(kBlue), {.position = {-21, 0, 17}});
-    stage.Place(Booth(kTeal, "PIES"), {.position = {-4, 0, 23}, .yaw = -15});
-    stage.Place(Barn(), {.position = {-7, 0, 35}, .yaw = -20});
-    stage.Place(Coop(), {.position = {5, 0, 20}, .yaw = 10});
-    AddFerrisWheel(stage, {.position = {-27, 0, 38}, .yaw = -30, .scale = 0.8f});
+    stage.Place(Tent(kYellow), {.position = {15, 0, 22}});
+    stage.Place(Tent(kBlue), {.position = {22, 0, 10}});
+    stage.Place(Booth(kTeal, "PIES"), {.position = {6, 0, 22}, .yaw = 25});
+    stage.Place(Barn(), {.position = {16, 0, 36}, .yaw = 20});
+    AddFerrisWheel(stage, {.position = {33, 0, 27}, .yaw = 45, .scale = 0.8f});
 }
 
 }
@@ -61,11 +64,12 @@ void AddStage(Entity& root) {
     AddMudPit(stage);
     AddWagon(stage, kMySide);
     AddWagon(stage, kEnemySide);
-    stage.KeepClear(Grown(kPitArea, 1.2f));
+    stage.KeepClear(kArena);
     AddGuardStands(stage);
     AddRingside(stage);
+    AddForeground(stage);
     AddFair(stage);
-    AddCountryside(stage, {.field = kField, .hole = kPitArea, .density = 0.8f});
+    AddCountryside(stage, {.field = kField, .density = 0.8f});
     stage.Finish();
 }
 

@@ -1,6 +1,10 @@
+#include "content/games/shooting_and_knife/Arena.h"
 #include "content/games/shooting_and_knife/Projectiles.h"
+#include "content/games/shooting_and_knife/Weapons.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
+#include "foundation/characters/PointCharacter.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/shooting_and_knife/BotActionController.h"
 #include "minigames/shooting_and_knife/BotController.h"
@@ -10,6 +14,8 @@
 #include "minigames/shooting_and_knife/PlayerActionController.h"
 #include "minigames/shooting_and_knife/ShootingController.h"
 #include "tests/support/GameTest.h"
+
+#include <set>
 
 namespace MiniGame::ShootingAndKnife {
 namespace {
@@ -25,9 +31,27 @@ protected:
     static Player& Human() { return *Arena().Player().As<Player>(); }
     static BotController& Enemy(std::size_t i) { return *Arena().PlayersAlive().at(i).As<BotController>(); }
 
-    /// Starts a fight in which the enemies stand out of range and nobody attacks unasked.
+    /// Opens the game until each of its layouts has been drawn, and checks each once.
+    void InEveryLayout(MiniGameMode mode, const std::function<void()>& check) {
+        constexpr std::size_t kLayouts = 3;
+        std::set<std::pair<float, float>> seen;
+        for (std::uint64_t seed = 1; seed < 50 && seen.size() < kLayouts; ++seed) {
+            Open(mode, seed);
+            if (const Vec3 flank = Enemy(2).Position(); seen.emplace(flank.x, flank.z).second) {
+                SCOPED_TRACE(testing::Message() << ToString(mode) << ", seed " << seed);
+                check();
+            }
+        }
+        EXPECT_EQ(seen.size(), kLayouts);
+    }
+
     void OpenTruce(MiniGameMode mode = SHOOTING) {
         Open(mode);
+        StartTruce();
+    }
+
+    /// Starts a fight in which the enemies stay where they are and nobody attacks unasked.
+    void StartTruce() {
         game->Wait(0.1);
         Human().PlayerAction().SetEnabled(false);
         for (std::size_t i = 0; i <= kLast; ++i) {
@@ -42,10 +66,11 @@ protected:
         Enemy(enemy).GetEntity().SetPosition(Human().Position() + fromHuman);
     }
 
-    static void Fire(Side side, Vec3 direction, float damage, float speed = 1, Vec3 fromHuman = {}) {
+    static BulletController& Fire(Side side, Vec3 direction, float damage, float speed = 1, Vec3 fromHuman = {}) {
         auto& bullet = dynamic_cast<BulletController&>(Arena().PoolerController().Spawn(Pellet(side)));
         bullet.GetEntity().SetPosition(Human().Position() + kUp + fromHuman);
         bullet.InitInfo(direction, Arena(), side == Side::Human, damage, speed);
+        return bullet;
     }
 
     static std::vector<Ref<BulletController>> InFlight() {
@@ -139,6 +164,35 @@ TEST_F(ShootingAndKnifeTest, ProjectileHitsOnlyTheOtherSideAndOnlyOnce) {
     EXPECT_EQ(Human().DamageTaken(), 7);
 }
 
+TEST_F(ShootingAndKnifeTest, FastestProjectileStopsAtTheFirstThingInItsWay) {
+    const float speed = std::max(std::ranges::max(Guns(), {}, &WeaponKind::speed).speed,
+                                 std::ranges::max(Throwables(), {}, &WeaponKind::speed).speed);
+    // One step of its flight, and much less than the thinnest cover.
+    constexpr float kSlack = 0.55f;
+    for (const MiniGameMode mode : {SHOOTING, KNIFEBRAINROT}) {
+        InEveryLayout(mode, [&] {
+            StartTruce();
+            const Vec3 muzzle = Human().Position() + kUp;
+            std::vector<std::pair<Ref<BulletController>, float>> shots;
+            int atEnemies = 0;
+            for (int degrees = 0; degrees < 360; degrees += 3) {
+                const Vec3 direction = Euler(0, static_cast<float>(degrees), 0) * kForward;
+                const Physics::Hit first = Physics::Raycast(muzzle, direction, 30).value();
+                atEnemies += first.collider->GetEntity().Find<BotController>() ? 1 : 0;
+                shots.emplace_back(Fire(Side::Human, direction, 0, speed), first.distance);
+            }
+            game->Wait(1);
+            EXPECT_GT(atEnemies, 0);
+            EXPECT_TRUE(InFlight().empty());
+            for (const auto& [bullet, reach] : shots) {
+                const float flown = Distance(bullet->GetEntity().Position(), muzzle);
+                EXPECT_GT(flown, 1);
+                EXPECT_LT(flown, reach + kSlack);
+            }
+        });
+    }
+}
+
 TEST_F(ShootingAndKnifeTest, NoProjectileLeavesTheArenaAndASecondVolleyCreatesNothing) {
     OpenTruce();
     const auto volley = [this] {
@@ -152,6 +206,29 @@ TEST_F(ShootingAndKnifeTest, NoProjectileLeavesTheArenaAndASecondVolleyCreatesNo
     const std::size_t entities = volley();
     EXPECT_TRUE(InFlight().empty());
     EXPECT_EQ(volley(), entities);
+}
+
+TEST_F(ShootingAndKnifeTest, NoMuzzleReachesThroughCover) {
+    InEveryLayout(SHOOTING, [this] {
+        StartTruce();
+        float reach = 0;
+        for (int gun = 0; gun < std::ssize(Guns()); ++gun) {
+            Human().InitInfo(gun);
+            Human().AnimIdle();
+            game->Wait(0.3);
+            const Vec3 muzzle = Human().PointCharacter()->PointBullet(gun, true);
+            reach = std::max(reach, Length(Flat(muzzle - Human().Position())));
+        }
+        for (const Ref<BoxCollider>& box : Arena().GetEntity().FindAllInChildren<BoxCollider>()) {
+            if (box->GetEntity().HasTag(kFloorTag)) {
+                EXPECT_LT(reach, kFighterClearance + std::min(box->Size().x, box->Size().z));
+            }
+        }
+        const Vec3 inWall = kRight * (kField.max.x - kFighterClearance + reach);
+        Fire(Side::Human, kRight, 0, 1, inWall);
+        game->Wait(0.1);
+        EXPECT_TRUE(InFlight().empty());
+    });
 }
 
 TEST_F(ShootingAndKnifeTest, HumanAttacksTheNearestEnemyOnlyWhileStanding) {
@@ -219,9 +296,10 @@ TEST_F(ShootingAndKnifeTest, BlowLandsOnlyOnWhoStaysInRange) {
 
 TEST_F(ShootingAndKnifeTest, StandingStillLoses) {
     for (const MiniGameMode mode : {SHOOTING, KNIFE, SHOOTINGBRAINROT, KNIFEBRAINROT}) {
-        Open(mode);
-        Press("weapon_0");
-        EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Lost; }, 180)) << ToString(mode);
+        InEveryLayout(mode, [this] {
+            Press("weapon_0");
+            EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Lost; }, 20));
+        });
     }
 }
 

@@ -66,9 +66,17 @@ Entity& ShowOnlyInPlay(Entity& panel) {
     return panel;
 }
 
+Image& AddDangerGlow(Entity& parent) {
+    return Kit::AddGroup(parent, "danger glow").Add<Image>({.sprite = Sprite::Load("sprites/danger_glow.svg")});
+}
+
+Label& AddTopCounter(Entity& panel, Icon icon) {
+    return Kit::AddCounter(panel, At::Top(20, kBarY), icon, "").label;
+}
+
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
     MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt =
-                                              Kit::AddCounter(panel, At::Top(20, kBarY), Icon::Clock, "").label};
+                                              AddTopCounter(panel, Icon::Clock)};
     if (countPlayers) {
         labels.playerCountTxt = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), Icon::Chicken, "").label;
     }

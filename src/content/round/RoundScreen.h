@@ -23,6 +23,12 @@ Entity& AddControlPanel(Entity& screen, std::string name);
 /// Fades a panel away when the round is over, and brings it back with a revive.
 Entity& ShowOnlyInPlay(Entity& panel);
 
+/// Red along the edges of `parent`.
+Image& AddDangerGlow(Entity& parent);
+
+/// The counter in the middle of the top bar.
+Label& AddTopCounter(Entity& panel, Icon icon);
+
 /// The clock in the middle of the top bar, and with `countPlayers` the players left at its left.
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
 

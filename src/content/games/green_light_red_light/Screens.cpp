@@ -33,7 +33,7 @@ Entity& AddTutorial(Entity& panel) {
 
 Entity& AddWarning(Entity& panel) {
     Entity& warning = Kit::AddGroup(panel, "warning");
-    Kit::AddGroup(warning, "glow").Add<Image>({.sprite = Sprite::Load("sprites/green_light/alarm.svg")});
+    RoundKit::AddDangerGlow(warning);
     const Label& word = Kit::AddTag(warning, kWarningPlace, "FREEZE!");
     Kit::Pulse(*word.GetEntity().Parent(), 0.06f, 0.5f);
     warning.SetActive(false);

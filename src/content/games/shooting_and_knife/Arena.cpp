@@ -58,7 +58,7 @@ MapController& BuildArena(Entity& root, Scenery::Stage& stage, const Layout& lay
     }
     AddBlock(root, kUp * (kWallHeight + kWallThickness / 2), {outer.x, kWallThickness, outer.y});
     stage.KeepClear(kField);
-    return root.Add<MapController>(AddEnemies(root, variant, layout.posts));
+    return root.Add<MapController>(AddEnemies(root, variant, layout.flanks));
 }
 
 std::vector<Template<MapController>> MapTemplates(std::span<const Layout> layouts, Variant variant,

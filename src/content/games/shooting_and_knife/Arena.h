@@ -24,10 +24,10 @@ struct Obstacle {
     float yaw = 0;
 };
 
-/// No tall cover stands near the human's start: the first enemies there always have a clear shot.
+/// No cover stands between the human's start and the sentry, or just in front of the back rank.
 struct Layout {
     std::vector<Obstacle> obstacles;
-    Posts posts;
+    Flanks flanks;
 };
 
 /// Makes `root` a closed arena with a navigation mesh, cover and enemies. The cover's props are placed on `stage`.

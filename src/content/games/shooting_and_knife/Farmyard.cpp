@@ -38,27 +38,28 @@ Prop Well() {
 std::array<Layout, 3> Layouts() {
     const Cover crate{Crate(), Vec3{1.45f}, false, 1.45f};
     const Cover blueCrate{Crate(Lerp(kBlue, kCream, 0.25f)), Vec3{1.45f}, false, 1.45f};
-    const Cover bales{HayStack(), {3.2f, 1.6f, 0.95f}};
+    // Deeper than they look, or the longest gun would reach through them.
+    const Cover bales{HayStack(), {3.2f, 1.6f, 1.3f}};
     const Cover barrel{Barrel(), {1.25f, 1.5f, 0}, true, 1.25f};
     const Cover redBarrel{Barrel(kRed), {1.25f, 1.5f, 0}, true, 1.25f};
     const Cover well{Well(), {2, 1.4f, 0}, true};
     const Cover pumpkin{Pumpkin(), {0.9f, 0.5f, 0}, true, 0.9f};
     return {{
-        {{{well, {0, 1.5f}},
+        {{{well, {0, 3.3f}},
           {crate, {-4.7f, -1.2f}},
           {blueCrate, {4.7f, -1.2f}},
-          {barrel, {-2.8f, 5.6f}},
-          {redBarrel, {2.8f, 5.6f}},
+          {barrel, {-3.4f, 5.4f}},
+          {redBarrel, {3.4f, 5.4f}},
           {pumpkin, {-2.9f, -4.2f}},
           {pumpkin, {3.2f, -7}, 40}},
-         {{{-2.8f, 1.8f}, {2.8f, 1.8f}, {0, 4.6f}, {-4.3f, 7.4f}, {4.3f, 7.4f}, {0, 7.8f}}}},
+         {{{-3.2f, 2.6f}, {3.2f, 2.6f}}}},
         {{{bales, {-3.8f, -0.2f}},
           {bales, {3.8f, 3.2f}},
-          {crate, {-1.6f, 5.6f}, 20},
+          {crate, {-3, 4.8f}, 20},
           {redBarrel, {2.8f, -0.4f}},
           {pumpkin, {2.9f, -4.4f}},
           {pumpkin, {-3.4f, -6.6f}, 70}},
-         {{{0, 1.6f}, {-3.4f, 2.2f}, {1, 4.4f}, {4, 5.6f}, {-4, 7.4f}, {1.2f, 7.8f}}}},
+         {{{-3.4f, 2.2f}, {4, 5.4f}}}},
         {{{crate, {-2.3f, 0.6f}, 45},
           {blueCrate, {2.3f, 0.6f}, 45},
           {bales, {0, 3.7f}},
@@ -66,7 +67,7 @@ std::array<Layout, 3> Layouts() {
           {redBarrel, {4.8f, 3.6f}},
           {pumpkin, {-3.3f, -4.8f}},
           {pumpkin, {3.3f, -4.8f}, 100}},
-         {{{-4.3f, 1.4f}, {4.3f, 1.4f}, {0, 1.8f}, {-1.55f, 7.2f}, {1.55f, 7.2f}, {0, 8.1f}}}},
+         {{{-3.2f, 3}, {3.2f, 3}}}},
     }};
 }
 

@@ -1,5 +1,6 @@
 #include "content/games/shooting_and_knife/Fighters.h"
 
+#include "content/effects/Effects.h"
 #include "content/games/shooting_and_knife/Armoury.h"
 #include "content/games/shooting_and_knife/BeastClips.h"
 #include "content/games/shooting_and_knife/BeastModel.h"
@@ -8,6 +9,7 @@
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "content/round/Cameras.h"
 #include "content/round/Characters.h"
+#include "content/round/CloseUp.h"
 #include "foundation/core/MiniGameEventManager.h"
 #include "minigame/cameras/CameraFollow.h"
 #include "minigames/shooting_and_knife/BotController.h"
@@ -20,20 +22,30 @@ namespace MiniGame::ShootingAndKnife {
 
 namespace {
 
+/// Larger than life, to be read from as far away as the camera must be.
+constexpr float kFighterScale = 1.22f;
 constexpr float kHumanHealth = 100, kHumanSpeed = 4.2f, kHumanRange = 7;
-constexpr float kChickenBarHeight = 2.3f;
+constexpr float kChickenBarHeight = 2.2f;
 /// Above the health bar, and small enough to hide no projectile.
 constexpr RoundKit::MarkerLook kMarker{.lift = 0.6f, .scale = 0.62f};
 
-constexpr float kViewDistance = 24.5f, kFieldOfView = 45;
+constexpr float kViewDistance = 23.5f, kFieldOfView = 45;
 /// The camera looks this far ahead of the human's start, and follows this share of its motion.
-constexpr float kViewLead = 3.2f;
-constexpr Vec3 kViewShare{0.35f, 0, 0.62f};
-constexpr float kVictoryZoom = 0.55f, kVictorySeconds = 0.9f;
+constexpr float kViewLead = 2.5f;
+constexpr Vec3 kViewShare{0.42f, 0, 0.62f};
+/// Steep enough to look over the cover.
+constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f}, kLossShot{.pitch = kViewPitch, .width = 8.5f};
+
+/// Seconds after the win: time for the last enemy to fall.
+constexpr float kClearingDelay = 0.55f;
 
 constexpr float kEnemyAcceleration = 20;
-/// An enemy may stroll to within this of the human's start, so that nobody can wait a round out.
-constexpr float kStrollShortfall = 0.5f;
+/// Strolls are a matter of chance, so one enemy keeps its post, straight ahead of the human, and beats one who never
+/// moves: a chicken by shooting from beyond the human's range, a beast by being roused within it and outlasting it.
+constexpr float kChickenSentryDistance = kHumanRange + 0.5f, kBeastSentryDistance = kHumanRange - 0.4f;
+/// The same in every layout, for the poster camera.
+constexpr std::array<Vec2, 3> kBackRank{{{-1.75f, 7.3f}, {1.75f, 7.3f}, {0, 8.2f}}};
+constexpr float kStrollRange = 8;
 
 struct Traits {
     float health, damage;
@@ -49,10 +61,11 @@ struct Gunner {
 };
 
 constexpr Gunner kRookie{0, 0.6f, {90, 15, 1.7f, 6.4f, 1.9f}};
+constexpr Gunner kSentry{0, 0.6f, {90, 15, 1.7f, kChickenSentryDistance + 0.5f, 1.9f}};
 constexpr Gunner kMarksman{1, 0.75f, {90, 16, 1.8f, 6.5f, 2.2f}};
 constexpr Gunner kHeavy{2, 0.52f, {130, 20, 2.3f, 6.2f, 1.6f}};
 constexpr Gunner kSprayer{BotActionController::kFanGun, 0.48f, {130, 9, 2.4f, 6.2f, 1.7f}};
-constexpr std::array kGunners{kRookie, kRookie, kRookie, kMarksman, kHeavy, kSprayer};
+constexpr std::array kGunners{kSentry, kRookie, kRookie, kMarksman, kHeavy, kSprayer};
 
 struct Beast {
     std::string_view name;
@@ -63,10 +76,10 @@ struct Beast {
     Traits traits;
 };
 
-constexpr Beast kFox{"fox", FoxShape, FoxClips, Color::Hex(0xFF8A35), 2, {110, 17, 1, 1.6f, 3}};
-constexpr Beast kKettle{"kettle", KettleShape, KettleClips, Color::Hex(0x5FE0E6), 1.75f, {150, 21, 1.2f, 1.8f, 2.4f}};
-constexpr Beast kGolem{"golem", GolemShape, GolemClips, Color::Hex(0xD98AEB), 2.35f, {230, 28, 1.6f, 2, 1.8f}};
-constexpr std::array kBeasts{kFox, kKettle, kFox, kKettle, kFox, kGolem};
+constexpr Beast kFox{"fox", FoxShape, FoxClips, Color::Hex(0xFF8A35), 2, {90, 17, 1, 1.6f, 3}};
+constexpr Beast kKettle{"kettle", KettleShape, KettleClips, Color::Hex(0x5FE0E6), 1.75f, {130, 21, 1.2f, 1.8f, 2.4f}};
+constexpr Beast kGolem{"golem", GolemShape, GolemClips, Color::Hex(0xD98AEB), 2.35f, {270, 35, 1.6f, 2, 1.8f}};
+constexpr std::array kBeasts{kGolem, kKettle, kFox, kKettle, kFox, kGolem};
 
 /// Fighters go where their agent takes them; their bodies are there to be hit.
 NavAgent& AddAgent(Entity& fighter, const NavAgent::Setup& setup) {
@@ -87,20 +100,28 @@ Camera& AddFollowingCamera(Entity& root, Entity& human) {
     const Vec3 focus = kHumanStart + kForward * kViewLead;
     const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward * kViewDistance;
     Camera& camera = RoundKit::AddCamera(root, {.from = focus + back, .at = focus, .fieldOfView = kFieldOfView});
-    auto& follow = camera.GetEntity().Add<CameraFollow>({.target = human, .share = kViewShare, .stiffness = 6});
-
-    // The winner turns to the camera, which comes in close for the dance.
-    EventManager::OnGameWin.Subscribe(human, [&human, back, follow = Ref(follow)] {
-        follow->SetEnabled(false);
-        Tween::Move(follow->GetEntity(), human.Position() + kUp + back * kVictoryZoom, kVictorySeconds)
-            .SetEase(Ease::InOutSine);
-        Tween::Rotate(human.Get<PlayerBase>().Anim().GetEntity(), Euler(0, 180, 0), kVictorySeconds / 2);
-    });
+    camera.GetEntity().Add<CameraFollow>({.target = human, .share = kViewShare, .stiffness = 6});
+    RoundKit::AddCloseUp(root, human, {.win = kWinShot, .loss = kLossShot});
     return camera;
 }
 
+/// The fallen would lie between the winner and the camera, so they go up in a puff.
+void ClearAwayOnWin(Entity& enemy) {
+    EventManager::OnGameWin.Subscribe(enemy, [&enemy] {
+        Tween::After(enemy, kClearingDelay, [&enemy] {
+            Effects::AddDustPuff(*enemy.Parent(), Effects::OnceAt(enemy.LocalPosition(), kFighterScale));
+            enemy.SetActive(false);
+        });
+    });
+}
+
+struct Post {
+    Vec2 at;
+    float wanderRange = kStrollRange;
+};
+
 /// Completes `bot` with a way of walking and of attacking.
-BotActionController& AddMind(const RoundKit::Character& enemy, const Traits& traits, BotController::Setup bot) {
+BotActionController& AddMind(const RoundKit::Character& enemy, const Post& post, const Traits& traits, BotController::Setup bot) {
     Entity& entity = enemy.entity;
     auto& action = entity.Add<BotActionController>({.interval = std::vector(Guns().size(), traits.cooldown),
                                                     .rangeAttack = traits.range,
@@ -108,7 +129,7 @@ BotActionController& AddMind(const RoundKit::Character& enemy, const Traits& tra
                                                     .throwGameObjectPrefabs = ThrownThings(Side::Enemy)});
     bot.botActionController = action;
     bot.botMoveController = entity.Add<BotMoveController>(
-        {.wanderRange = Distance(entity.LocalPosition(), kHumanStart) - kStrollShortfall,
+        {.wanderRange = post.wanderRange,
          .nav = AddAgent(entity,
                          {.speed = traits.walkSpeed, .acceleration = kEnemyAcceleration, .radius = kFighterClearance}),
          .fxRun = enemy.dust});
@@ -116,20 +137,20 @@ BotActionController& AddMind(const RoundKit::Character& enemy, const Traits& tra
     return action;
 }
 
-BotActionController& MakeGunner(const RoundKit::Character& enemy, const Gunner& gunner, bool guns) {
+BotActionController& MakeGunner(const RoundKit::Character& enemy, const Post& post, const Gunner& gunner, bool guns) {
     // One thrown thing stands in for the gun's whole fan.
     const float damage = gunner.traits.damage * (!guns && gunner.weapon == BotActionController::kFanGun ? 2.0f : 1.0f);
-    auto& action = AddMind(enemy, gunner.traits,
+    auto& action = AddMind(enemy, post, gunner.traits,
                            {.fighter = Vitals(enemy.entity, gunner.traits.health, kChickenBarHeight, FeatherBurst()),
                             .weapon = {gunner.weapon, damage, gunner.projectileSpeed}});
     enemy.entity.Add<Armoury>(guns);
     return action;
 }
 
-BotActionController& MakeBeast(const RoundKit::Character& enemy, const Beast& beast) {
+BotActionController& MakeBeast(const RoundKit::Character& enemy, const Post& post, const Beast& beast) {
     BuildBeastModel(enemy.entity.AddChild(std::string(beast.name)), beast.shape(), beast.clips());
     return AddMind(
-        enemy, beast.traits,
+        enemy, post, beast.traits,
         {.fighter = Vitals(enemy.entity, beast.traits.health, beast.height + 0.45f, ChipBurst(beast.name, beast.chips)),
          .botMode = BotMode::Melee,
          .isLoadSkin = false,
@@ -139,11 +160,12 @@ BotActionController& MakeBeast(const RoundKit::Character& enemy, const Beast& be
 }
 
 PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
-    const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart}, /*mass=*/1, kMarker);
+    const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart, .scale = Vec3{kFighterScale}}, /*mass=*/1, kMarker);
     Entity& entity = human.entity;
     AddAgent(entity, {.avoidOthers = false});
 
     Player::Setup setup{.fighter = Vitals(entity, kHumanHealth, kChickenBarHeight, FeatherBurst())};
+    EventManager::OnGameWin.Subscribe(entity, [bar = setup.fighter.pointHealth] { bar->SetActive(false); });
     CharacterActionController::Setup attack{.rangeAttack = kHumanRange,
                                             .bulletPrefab = Pellet(Side::Human),
                                             .throwGameObjectPrefabs = ThrownThings(Side::Human)};
@@ -162,14 +184,19 @@ PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
     return player;
 }
 
-MapController::Setup AddEnemies(Entity& map, Variant variant, const Posts& posts) {
+MapController::Setup AddEnemies(Entity& map, Variant variant, const Flanks& flanks) {
+    const float sentryDistance = variant.beasts ? kBeastSentryDistance : kChickenSentryDistance;
+    const Post sentry{.at = GroundPoint(kHumanStart + kForward * sentryDistance), .wanderRange = 0};
+    const std::array<Post, 6> posts{{sentry, {flanks[0]}, {flanks[1]}, {kBackRank[0]}, {kBackRank[1]}, {kBackRank[2]}}};
     MapController::Setup enemies;
     for (std::size_t i = 0; i < posts.size(); ++i) {
-        const Pose pose{.position = OnGround(posts.at(i)), .euler = {0, 180, 0}};
+        const Post& post = posts.at(i);
+        const Pose pose{.position = OnGround(post.at), .euler = {0, 180, 0}, .scale = Vec3{kFighterScale}};
         const RoundKit::Character enemy = variant.beasts ? RoundKit::AddBeast(map, pose) : RoundKit::AddBot(map, pose);
-        enemies.bot.emplace_back(variant.beasts ? MakeBeast(enemy, kBeasts.at(i))
-                                                : MakeGunner(enemy, kGunners.at(i), variant.guns));
+        enemies.bot.emplace_back(variant.beasts ? MakeBeast(enemy, post, kBeasts.at(i))
+                                                : MakeGunner(enemy, post, kGunners.at(i), variant.guns));
         enemies.circleTargets.emplace_back(AddTargetRing(enemy.entity, variant.beasts ? 1 : 0.85f));
+        ClearAwayOnWin(enemy.entity);
     }
     return enemies;
 }

@@ -18,11 +18,11 @@ inline constexpr Vec3 kHumanStart{0, 0, -6};
 /// How far the middle of a fighter keeps from walls and cover.
 inline constexpr float kFighterClearance = 0.5f;
 
-/// Where the six enemies begin; the later ones are the stronger.
-using Posts = std::array<Vec2, 6>;
+/// Where two of the six enemies begin. The sentry ahead of the human and the back rank have the same posts everywhere.
+using Flanks = std::array<Vec2, 2>;
 
-/// It also adds the camera that follows the human.
+/// It also adds the cameras that follow the human.
 PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick);
-MapController::Setup AddEnemies(Entity& map, Variant variant, const Posts& posts);
+MapController::Setup AddEnemies(Entity& map, Variant variant, const Flanks& flanks);
 
 }

@@ -10,8 +10,8 @@ namespace MiniGame::ShootingAndKnife {
 
 namespace {
 
-/// Of the back rank of the third layout, before the fight.
-constexpr RoundKit::View kPosterView{.from = {0, 2.9f, 2.7f}, .at = {0, 1.65f, 7.6f}, .fieldOfView = 53};
+/// Of the back rank, before the fight.
+constexpr RoundKit::View kPosterView{.from = {0, 3.2f, 2.7f}, .at = {0, 1.85f, 7.6f}, .fieldOfView = 58};
 
 MiniGameController& BuildGame(Entity& root, Variant variant) {
     RoundKit::AddPosterCamera(root, kPosterView);

@@ -32,21 +32,21 @@ std::array<Layout, 3> Layouts() {
     const Cover cheese{Cheese(), {2.4f, 1.4f, 1.2f}};
     const Cover milk{MilkCarton(), {1.3f, 2, 1.3f}};
     return {{
-        {{{cake, {0, 2.2f}},
+        {{{cake, {0, 3.3f}},
           {mug(kTeal), {-4.6f, -0.8f}, 60},
           {mug(kOrange), {4.6f, -0.8f}, 130},
-          {jar(kRed), {-3, 6}},
-          {jar(kPurple), {3, 6}},
+          {jar(kRed), {-3.5f, 5.6f}},
+          {jar(kPurple), {3.5f, 5.6f}},
           {doughnut(kPink), {3, -4.8f}},
           {doughnut(kBark), {-3.2f, -7}}},
-         {{{-2.8f, 1.6f}, {2.8f, 1.6f}, {0, 5}, {-4.4f, 7.8f}, {4.4f, 7.8f}, {0, 7.8f}}}},
+         {{{-3.2f, 2.6f}, {3.2f, 2.6f}}}},
         {{{cheese, {2.6f, 0.2f}, -15},
-          {cheese, {-2.4f, 4.4f}, 15},
+          {cheese, {-2.6f, 4.4f}, 15},
           {milk, {-4.7f, -0.6f}},
-          {fruit(kRed), {2.6f, 5.6f}},
+          {fruit(kRed), {3, 5.2f}},
           {doughnut(kPurple), {-2.8f, -4.4f}},
           {doughnut(kPink), {3.4f, -6.8f}}},
-         {{{-1.6f, 1.4f}, {3.6f, 2.6f}, {0.4f, 4.2f}, {-4, 6.6f}, {4.3f, 7.6f}, {-0.4f, 7.8f}}}},
+         {{{-3.6f, 2.2f}, {3.6f, 2.8f}}}},
         {{{fruit(Color::Hex(0x8FD43C)), {-2.4f, 0.2f}},
           {mug(kRed), {2.4f, 0.2f}, 20},
           {jar(kOrange), {0, 3.4f}},
@@ -54,7 +54,7 @@ std::array<Layout, 3> Layouts() {
           {milk, {4.7f, 4.6f}},
           {doughnut(kBark), {-3.3f, -4.8f}},
           {doughnut(kTeal), {3.3f, -4.8f}}},
-         {{{-4.3f, 1.8f}, {4.3f, 1.8f}, {0, 1.7f}, {-1.55f, 7.2f}, {1.55f, 7.2f}, {0, 8.1f}}}},
+         {{{-3.6f, 2.4f}, {3.6f, 2.4f}}}},
     }};
 }
 

@@ -21,6 +21,9 @@ constexpr Vec2 kTilePitch{420, 468};
 constexpr float kTileCorner = 62;
 /// The figures that fill a tile's gauges.
 constexpr float kFullDamage = 75, kFullRate = 3.6f;
+/// Higher than in other games, to leave room for the hint under it: on a short screen the human stands just above.
+const Place kJoystickPlace = At::Bottom(0, 322);
+const Place kHintPlace = At::Bottom(0, 84).Sized(1000, 88);
 constexpr float kHintSeconds = 4, kHintFade = 0.4f;
 
 void AddGauge(Entity& tile, float x, Icon icon, Color color, float amount) {
@@ -77,9 +80,8 @@ void AddChoice(Entity& panel, const WeaponSet& weapons, PanelControl::Setup& set
 
 void AddPassingHint(Entity& fight, std::string text) {
     Entity& hint = Kit::AddGroup(fight, "passing hint");
-    Kit::AddHand(hint, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
-    // Under the joystick: on a short screen the human stands just above it.
-    Kit::AddHintLine(hint, At::Bottom(0, 62).Sized(1000, 96), std::move(text));
+    Kit::AddHand(hint, kJoystickPlace, Kit::Gesture::Circle);
+    Kit::AddHintLine(hint, kHintPlace, std::move(text));
     const Ref<CanvasGroup> group = hint.Add<CanvasGroup>();
     EventManager::OnGameStart.Subscribe(hint, [group] {
         Tween::To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kHintFade)
@@ -90,10 +92,9 @@ void AddPassingHint(Entity& fight, std::string text) {
 
 void AddHurtFlash(Entity& screen) {
     // On the canvas itself, so that it reaches past the safe area, and beneath the controls.
-    Entity& flash = Kit::AddGroup(*screen.Parent(), "hurt flash");
-    flash.SetSiblingIndex(0);
-    Kit::AddPanel(screen, "info panel")
-        .Add<PanelInfo>(flash.Add<Image>({.sprite = Sprite::Load("sprites/arena/hurt.svg")}));
+    Image& flash = RoundKit::AddDangerGlow(*screen.Parent());
+    flash.GetEntity().SetSiblingIndex(0);
+    Kit::AddPanel(screen, "info panel").Add<PanelInfo>(flash);
 }
 
 }
@@ -102,14 +103,13 @@ Joystick& AddScreens(Entity& root, Variant variant) {
     Entity& screen = RoundKit::AddScreen(root);
     AddHurtFlash(screen);
 
-    Entity& panel = RoundKit::AddControlPanel(screen, "control panel");
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "control panel"));
     Entity& fight = Kit::AddGroup(panel, "fight");
-    Joystick& joystick = RoundKit::AddJoystick(fight, RoundKit::kLoneJoystickPlace);
-    EventManager::OnGameWin.Subscribe(joystick, [&joystick] { joystick.GetEntity().SetActive(false); });
+    Joystick& joystick = RoundKit::AddJoystick(fight, kJoystickPlace);
     AddPassingHint(fight, variant.guns ? "Move to dodge, let go to shoot!" : "Move to dodge, let go to throw!");
     PanelControl::Setup setup{
         .step2 = fight,
-        .textEnemy = Kit::AddCounter(fight, At::Top(20, -RoundKit::kTopBarHeight / 2), Icon::Target, "").label};
+        .textEnemy = RoundKit::AddTopCounter(fight, Icon::Target)};
     AddChoice(panel, variant.guns ? Guns() : Throwables(), setup);
     panel.Add<PanelControl>(std::move(setup));
     return joystick;

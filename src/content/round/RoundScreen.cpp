@@ -75,8 +75,7 @@ Label& AddTopCounter(Entity& panel, Icon icon) {
 }
 
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
-    MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt =
-                                              AddTopCounter(panel, Icon::Clock)};
+    MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt = AddTopCounter(panel, Icon::Clock)};
     if (countPlayers) {
         labels.playerCountTxt = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), Icon::Chicken, "").label;
     }

@@ -41,7 +41,8 @@ constexpr float kClearingDelay = 0.55f;
 
 constexpr float kEnemyAcceleration = 20;
 /// Strolls are a matter of chance, so one enemy keeps its post, straight ahead of the human, and beats one who never
-/// moves: a chicken by shooting from beyond the human's range, a beast by being roused within it and outlasting it.
+/// moves: a chicken by shooting from beyond the human's range, a beast by being roused within it and outlasting
+/// the free weapon.
 constexpr float kChickenSentryDistance = kHumanRange + 0.5f, kBeastSentryDistance = kHumanRange - 0.4f;
 /// The same in every layout, for the poster camera.
 constexpr std::array<Vec2, 3> kBackRank{{{-1.75f, 7.3f}, {1.75f, 7.3f}, {0, 8.2f}}};
@@ -76,8 +77,8 @@ struct Beast {
     Traits traits;
 };
 
-constexpr Beast kFox{"fox", FoxShape, FoxClips, Color::Hex(0xFF8A35), 2, {90, 17, 1, 1.6f, 3}};
-constexpr Beast kKettle{"kettle", KettleShape, KettleClips, Color::Hex(0x5FE0E6), 1.75f, {130, 21, 1.2f, 1.8f, 2.4f}};
+constexpr Beast kFox{"fox", FoxShape, FoxClips, Color::Hex(0xFF8A35), 2, {90, 12, 1, 1.6f, 3}};
+constexpr Beast kKettle{"kettle", KettleShape, KettleClips, Color::Hex(0x5FE0E6), 1.75f, {130, 16, 1.2f, 1.8f, 2.4f}};
 constexpr Beast kGolem{"golem", GolemShape, GolemClips, Color::Hex(0xD98AEB), 2.35f, {270, 35, 1.6f, 2, 1.8f}};
 constexpr std::array kBeasts{kGolem, kKettle, kFox, kKettle, kFox, kGolem};
 
@@ -121,7 +122,8 @@ struct Post {
 };
 
 /// Completes `bot` with a way of walking and of attacking.
-BotActionController& AddMind(const RoundKit::Character& enemy, const Post& post, const Traits& traits, BotController::Setup bot) {
+BotActionController& AddMind(const RoundKit::Character& enemy, const Post& post, const Traits& traits,
+                             BotController::Setup bot) {
     Entity& entity = enemy.entity;
     auto& action = entity.Add<BotActionController>({.interval = std::vector(Guns().size(), traits.cooldown),
                                                     .rangeAttack = traits.range,
@@ -160,7 +162,8 @@ BotActionController& MakeBeast(const RoundKit::Character& enemy, const Post& pos
 }
 
 PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
-    const RoundKit::Character human = RoundKit::AddHuman(root, {.position = kHumanStart, .scale = Vec3{kFighterScale}}, /*mass=*/1, kMarker);
+    const RoundKit::Character human =
+        RoundKit::AddHuman(root, {.position = kHumanStart, .scale = Vec3{kFighterScale}}, /*mass=*/1, kMarker);
     Entity& entity = human.entity;
     AddAgent(entity, {.avoidOthers = false});
 

@@ -107,9 +107,7 @@ Joystick& AddScreens(Entity& root, Variant variant) {
     Entity& fight = Kit::AddGroup(panel, "fight");
     Joystick& joystick = RoundKit::AddJoystick(fight, kJoystickPlace);
     AddPassingHint(fight, variant.guns ? "Move to dodge, let go to shoot!" : "Move to dodge, let go to throw!");
-    PanelControl::Setup setup{
-        .step2 = fight,
-        .textEnemy = RoundKit::AddTopCounter(fight, Icon::Target)};
+    PanelControl::Setup setup{.step2 = fight, .textEnemy = RoundKit::AddTopCounter(fight, Icon::Target)};
     AddChoice(panel, variant.guns ? Guns() : Throwables(), setup);
     panel.Add<PanelControl>(std::move(setup));
     return joystick;

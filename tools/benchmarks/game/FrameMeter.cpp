@@ -32,7 +32,7 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-FrameMeter::FrameMeter(Playtest::Driver& driver) : _driver(driver), _renderer(driver.GetRenderer()) {
+FrameMeter::FrameMeter(Playtest::Driver& driver, Drawing drawing) : _driver(driver), _renderer(drawing == Drawing::On ? &driver.GetRenderer() : nullptr) {
     _driver.runFrame = [this](App& app, double seconds) { RunFrame(app, seconds); };
 }
 
@@ -60,18 +60,20 @@ void FrameMeter::RunFrame(App& app, double seconds) {
     const long allocationsBefore = allocations;
     const Stopwatch watch;
     app.RunFrame(seconds, [this, &cost] {
-        const Stopwatch drawing;
-        Ui::BuildDrawList(_overlay);
-        Draw();
-        cost.drawing = drawing.Milliseconds();
+        if (_renderer) {
+            const Stopwatch drawing;
+            Ui::BuildDrawList(_overlay);
+            Draw();
+            cost.drawing = drawing.Milliseconds();
+            cost.triangles = static_cast<double>(_renderer->LastStatistics().triangles);
+        }
     });
     cost.simulation = watch.Milliseconds() - cost.drawing;
     cost.allocations = static_cast<double>(allocations - allocationsBefore);
-    cost.triangles = static_cast<double>(_renderer.LastStatistics().triangles);
     _frames.push_back(cost);
 }
 
 void FrameMeter::Draw() {
-    _renderer.Draw(_overlay);
-    _renderer.Finish();
+    _renderer->Draw(_overlay);
+    _renderer->Finish();
 }

@@ -25,10 +25,12 @@ struct FrameCost {
     double Whole() const { return simulation + drawing; }
 };
 
-/// While it lives, every frame that the driver runs is drawn, and its cost is noted.
+enum class Drawing { Off, On };
+
+/// While it lives, the cost of every frame that the driver runs is noted.
 class FrameMeter {
 public:
-    explicit FrameMeter(Playtest::Driver& driver);
+    FrameMeter(Playtest::Driver& driver, Drawing drawing);
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
     ~FrameMeter();
@@ -43,7 +45,7 @@ private:
     void Draw();
 
     Playtest::Driver& _driver;
-    Renderer& _renderer;
+    Renderer* _renderer; ///< null when drawing is off
     DrawList _overlay;
     std::vector<FrameCost> _frames;
 };

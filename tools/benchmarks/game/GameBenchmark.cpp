@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,33 +52,52 @@ std::vector<Subject> Subjects(double longestRound) {
 
 /// A first launch, as the window makes it: with a save file and a sound device.
 struct Launch {
+    explicit Launch(Drawing drawing) : meter(driver, drawing) {}
+
     TemporaryDirectory data;
     Driver driver{{.app = {.dataDirectory = data.Path()},
                    .log = [](Log::Level, std::string_view) {},
                    .beforeLaunch = [] { System::Get<AudioSystem>().OpenDevice(); }}};
-    FrameMeter meter{driver};
+    FrameMeter meter;
 };
 
-void Measure(const Subject& subject) {
-    Launch launch;
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+Measurement Run(const Subject& subject, Drawing drawing) {
+    Launch launch(drawing);
+    launch.driver.Frame();
+    launch.meter.Take();
     launch.driver.Until("quick_play");
     launch.driver.Frame();
-    std::vector<FrameCost> start = launch.meter.Take();
+    std::vector<FrameCost> loadingHome = launch.meter.Take();
 
     Measurement measurement;
     subject.open(launch.driver);
     measurement.opening = launch.meter.Take();
     if (measurement.opening.empty()) {
-        measurement.opening = std::move(start);
+        measurement.opening = std::move(loadingHome);
     }
     subject.run(launch.driver);
     measurement.running = launch.meter.Take();
-    measurement.bare = launch.meter.TakeBareFrames();
+    measurement.peakMegabytes = PeakMegabytes();
+    if (drawing == Drawing::On) {
+        measurement.bare = launch.meter.TakeBareFrames();
+    }
+    return measurement;
+}
+
+void Measure(const Subject& subject) {
+    Measurement measurement = Run(subject, Drawing::On);
+    measurement.undrawn = Run(subject, Drawing::Off).running;
     PrintRow(subject.name, measurement);
 }
 
 [[noreturn]] void DrawFirstFrameAndQuit() {
-    Launch launch;
+    Launch launch(Drawing::On);
     launch.driver.Frame();
     std::filesystem::remove_all(launch.data.Path());
     std::_Exit(0); // Shutting down is no part of the time to start.

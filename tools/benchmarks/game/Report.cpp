@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <numeric>
 #include <span>
@@ -38,12 +36,6 @@ Frames BusiestStretch(Frames frames) {
     return busiest;
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-}
-
 }
 
 void PrintHeading() {
@@ -55,7 +47,7 @@ void PrintHeading() {
 
 void PrintRow(std::string_view name, const Measurement& measurement) {
     const Frames busiest = BusiestStretch(measurement.running);
-    const double simulation = Mean(busiest, &FrameCost::simulation);
+    const double simulation = Mean(BusiestStretch(measurement.undrawn), &FrameCost::simulation);
     const double drawing = Percentile(busiest, &FrameCost::drawing, 0.5);
     fmt::print(
         "{:<22}{:>8.3f}{:>6.0f}x{:>9.1f}{:>6.1f}{:>6.1f}x{:>8.1f}{:>7.1f}{:>11.0f}{:>8.0f}{:>7.0f}{:>8.0f}\n", name,
@@ -65,13 +57,13 @@ void PrintRow(std::string_view name, const Measurement& measurement) {
         Percentile(measurement.running, &FrameCost::triangles, 1), Percentile(busiest, &FrameCost::allocations, 0.5),
         Percentile(measurement.opening, &FrameCost::simulation, 1) +
             Percentile(measurement.opening, &FrameCost::drawing, 1),
-        PeakMegabytes());
+        measurement.peakMegabytes);
 }
 
 void PrintLegend() {
     fmt::print(R"(
 Times are milliseconds, over the busiest ten seconds. Each row is a fresh process, with sound.
-speed      the simulation alone, as times real time
+speed      the same run with no drawing, as times real time
 ratio      the median drawing, to clearing the screen and drawing one quad
 worst      the longest frame of the whole run; triangles are its highest count
 allocs     heap allocations in the median frame

@@ -10,9 +10,11 @@ struct Measurement {
     std::vector<FrameCost> opening;
     std::vector<FrameCost> running;
     std::vector<FrameCost> bare;
+    /// The same run again, with no drawing.
+    std::vector<FrameCost> undrawn;
+    double peakMegabytes = 0;
 };
 
 void PrintHeading();
-/// The memory is this process's peak so far.
 void PrintRow(std::string_view name, const Measurement& measurement);
 void PrintLegend();

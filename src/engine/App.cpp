@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include "engine/core/AppLocal.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -18,6 +19,7 @@ App::App(Setup setup) : _setup(std::move(setup)) {
         throw std::logic_error("Only one App can run at a time");
     }
     current = this;
+    KeepHeapLean();
     ++appEpoch;
     Time::_clock = {.launchDate = _setup.launchDate};
     Random::Stream() = RandomStream(_setup.seed);

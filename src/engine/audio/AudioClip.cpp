@@ -8,10 +8,16 @@ AudioClip::AudioClip(std::string name, float seconds, Producer producer)
       _producer(std::move(producer)) {}
 
 std::span<const std::int16_t> AudioClip::Samples() const {
-    std::call_once(_produced, [this] {
+    const std::scoped_lock lock(_mutex);
+    if (_samples.empty()) {
         _samples.resize(_sampleCount);
         _producer(_samples);
         _ready = true;
-    });
+    }
     return _samples;
+}
+
+void AudioClip::DropSamples() const {
+    const std::scoped_lock lock(_mutex);
+    _samples = std::vector<std::int16_t>();
 }

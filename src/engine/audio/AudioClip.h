@@ -23,16 +23,18 @@ public:
     /// Seconds at pitch 1.
     float Length() const { return static_cast<float>(_sampleCount) / kSampleRate; }
 
-    /// Runs the producer on the first call.
+    /// Runs the producer, unless the samples are held. Good until they are dropped.
     std::span<const std::int16_t> Samples() const;
-    /// Whether `Samples` would return at once.
+    /// Whether the samples have been produced once.
     bool IsReady() const { return _ready; }
+    /// For an output that has made its own copy.
+    void DropSamples() const;
 
 private:
     std::string _name;
     std::size_t _sampleCount;
     Producer _producer;
-    mutable std::once_flag _produced;
+    mutable std::mutex _mutex;
     mutable std::atomic<bool> _ready = false;
     mutable std::vector<std::int16_t> _samples;
 };

@@ -81,6 +81,9 @@ void AudioSource::UpdateVoice() {
         // A clip that is still being produced joins in late rather than hold up the frame.
         if (!silenced && _state != State::Ended && (!audio._loader || _clip->IsReady())) {
             _voice = output->Start(_clip, _position, settings);
+            if (audio._loader) {
+                _clip->DropSamples(); // Only a loopback output is opened again and again by one process.
+            }
         }
     } else if (silenced) {
         // Not when it has merely ended: the device runs a little behind the clock, and has the last of it to play.

@@ -16,7 +16,9 @@ void ClipLoader::LoadNext(std::shared_ptr<const AudioClip> clip) {
 
 void ClipLoader::Work(const std::stop_token& stop) {
     while (const auto clip = Take(stop)) {
-        clip->Samples();
+        if (!clip->IsReady()) {
+            clip->Samples();
+        }
     }
 }
 

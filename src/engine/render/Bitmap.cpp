@@ -28,8 +28,10 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name, int width, 
         }
         SDL_RWclose(stream);
     }
-    const Surface rgba{decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface};
+    if (decoded && (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded.get()))) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    const Surface rgba = std::move(decoded);
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
         throw AssetError(fmt::format("{}: this picture is malformed", name));
     }
@@ -39,6 +41,16 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name, int width, 
         std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, rgba->w * sizeof(Pixel));
     }
     return bitmap;
+}
+
+void Bitmap::Crop(int width, int height) {
+    width = std::min(width, _width);
+    _height = std::min(height, _height);
+    for (int y = 1; y < _height && width < _width; ++y) {
+        std::copy_n(&At(0, y), width, &_pixels[static_cast<std::size_t>(y) * width]);
+    }
+    _width = width;
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -38,6 +38,9 @@ public:
     /// Throws `std::runtime_error`.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Keeps the top left part, if it is larger than this.
+    void Crop(int width, int height);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }

@@ -32,6 +32,11 @@ public:
         float modelAlpha = 1;
     };
 
+    /// Where `AddQuad` put its two triangles.
+    struct Quad {
+        std::size_t item = 0, firstVertex = 0;
+    };
+
     static constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
     void Clear();
@@ -41,18 +46,24 @@ public:
 
     /// Three vertices each, in either winding. A null texture is plain white.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices);
-    /// The corners go round: bottom left, top left, top right, bottom right.
+    /// The corners of a parallelogram go round: bottom left, top left, top right, bottom right.
     void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color);
     void AddRect(const Texture* texture, const Rect& rect, Color color, const Rect& uv = kWholeTexture);
     /// The meshes, sprites and particles on and under `root`, in daylight and with a depth of their own, seen
     /// orthographically along +z: the world point (x, y) lands on the pixel `origin + (x, y) * scale`.
     void AddModel(const Entity& root, Vec2 origin, float scale, float alpha = 1);
 
+    /// The colour of the last plain rectangle that hides the whole screen. What was added before it has been dropped,
+    /// and the scene need not be drawn.
+    const std::optional<Color>& Cover() const { return _cover; }
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Item> Items() const { return _items; }
+    std::span<const Quad> Quads() const { return _quads; }
 
 private:
     std::vector<Vertex> _vertices;
     std::vector<Item> _items;
+    std::vector<Quad> _quads;
     std::optional<Rect> _clip;
+    std::optional<Color> _cover;
 };

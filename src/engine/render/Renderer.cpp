@@ -43,18 +43,18 @@ public:
         const glm::ivec2 corner{glm::round(viewport.min)}, size{glm::round(viewport.Size())};
         glViewport(corner.x, corner.y, size.x, size.y);
         const bool hasBars = corner != glm::ivec2{};
-        if (hasBars || !camera) {
+        if (hasBars) {
             Clear(kBarColor);
         }
-        if (camera) {
-            auto& world = System::Get<RenderWorld>();
-            const Entity* stage = world.StageOf(camera->GetEntity());
-            const Sky::Setup look = world.LookOf(stage);
-            glScissor(corner.x, corner.y, size.x, size.y);
-            Gl::SetEnabled(GL_SCISSOR_TEST, hasBars);
-            Clear(camera->Lens().background.value_or(look.horizon));
-            glDisable(GL_SCISSOR_TEST);
+        auto& world = System::Get<RenderWorld>();
+        const Entity* stage = camera ? world.StageOf(camera->GetEntity()) : nullptr;
+        const Sky::Setup look = world.LookOf(stage);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        Gl::SetEnabled(GL_SCISSOR_TEST, hasBars);
+        Clear(list.Cover().value_or(camera ? camera->Lens().background.value_or(look.horizon) : kBarColor));
+        glDisable(GL_SCISSOR_TEST);
 
+        if (camera && !list.Cover()) {
             _queue.Begin(View::Of(*camera, viewport.Size().x / viewport.Size().y));
             world.visuals.ForEach([&](const Visual& visual) {
                 if (visual.IsActiveAndEnabled() && world.StageOf(visual.GetEntity()) == stage) {
@@ -75,7 +75,9 @@ private:
     Gl::CaptureTarget _capture;
 };
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    glReleaseShaderCompiler();
+}
 
 Renderer::~Renderer() = default;
 

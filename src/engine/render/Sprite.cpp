@@ -1,8 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Assets.h"
-
-#include <fmt/core.h>
+#include "engine/render/PictureFile.h"
 
 #include <map>
 #include <string>
@@ -13,11 +12,6 @@ constexpr int kDotSize = 64;
 constexpr float kLargestRaster = 2048;
 constexpr float kSmallestRaster = 8;
 constexpr float kSceneRaster = 256;
-
-/// Pictures are decoded only when first drawn, and the SVG decoder takes the start of a file for all of it.
-bool IsWhole(std::string_view bytes) {
-    return bytes.rfind(bytes.starts_with("\x89PNG") ? "IEND" : "</svg>") != bytes.npos;
-}
 
 /// `alpha` is given the distance from the centre, which is 1 at the rim.
 Sprite RoundSprite(float (*alpha)(float)) {
@@ -34,61 +28,42 @@ Sprite RoundSprite(float (*alpha)(float)) {
 
 class Sprite::Source {
 public:
-    explicit Source(TexturePtr texture) : _natural(texture), _scene(std::move(texture)) {}
-    Source(std::string_view name, std::string bytes) : _name(name), _bytes(std::move(bytes)) {}
+    explicit Source(TexturePtr texture)
+        : _size(texture->Picture().Width(), texture->Picture().Height()), _natural(texture),
+          _scene(std::move(texture)) {}
+    explicit Source(std::string_view name) : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()) {}
 
-    Vec2 Size() { return {Natural().Picture().Width(), Natural().Picture().Height()}; }
+    Vec2 Size() const { return _size; }
 
     const Texture& At(float pixelsPerUnit) {
         if (!IsVector()) {
-            return pixelsPerUnit < 0.5f ? *ForScene() : Natural();
+            return pixelsPerUnit < 0.5f ? *ForScene() : Made(_natural, 1, false);
         }
         // Half-octave steps, rounded up: few rasters however it is tweened, and each is shrunk too little to shimmer.
         const float longest = std::max(Size().x, Size().y);
         const float scale = std::min(std::max(kSmallestRaster / longest, pixelsPerUnit), kLargestRaster / longest);
         const int step = static_cast<int>(std::ceil(2 * std::log2(scale) - 0.05f));
-        if (step == 0) {
-            return Natural();
-        }
-        TexturePtr& raster = _rasters[step];
-        if (!raster) {
-            raster = std::make_shared<Texture>(Rasterise(std::exp2(static_cast<float>(step) / 2)));
-        }
-        return *raster;
+        return Made(_rasters[step], std::exp2(static_cast<float>(step) / 2), false);
     }
 
     const TexturePtr& ForScene() {
-        if (!_scene) {
-            const float scale = std::max(1.0f, kSceneRaster / std::max(Size().x, Size().y));
-            _scene = std::make_shared<Texture>(IsVector() ? Rasterise(scale) : Natural().Picture(),
-                                               Texture::Setup{.mipmaps = true});
-        }
+        Made(_scene, IsVector() ? std::max(1.0f, kSceneRaster / std::max(Size().x, Size().y)) : 1, true);
         return _scene;
     }
 
 private:
-    bool IsVector() const { return _name.ends_with(".svg"); }
+    bool IsVector() const { return _file && _file->IsVector(); }
 
-    const Texture& Natural() {
-        if (!_natural) {
-            _natural = std::make_shared<Texture>(Bitmap::Decode(_bytes, _name));
+    const Texture& Made(TexturePtr& texture, float scale, bool mipmaps) const {
+        if (!texture) {
+            texture = std::make_shared<Texture>(
+                Texture::Setup{.mipmaps = mipmaps, .draw = [file = _file, scale] { return file->Draw(scale); }});
         }
-        return *_natural;
+        return *texture;
     }
 
-    Bitmap Rasterise(float scale) {
-        const glm::ivec2 size{glm::max(glm::round(Size() * scale), 1.0f)};
-        // Fitted to cover the size, which is then cut out: a part-covered last row or column would show as a soft edge.
-        const bool widthLeads = static_cast<float>(size.x) / Size().x >= static_cast<float>(size.y) / Size().y;
-        const Bitmap drawn = Bitmap::Decode(_bytes, _name, widthLeads ? size.x : 0, widthLeads ? 0 : size.y);
-        Bitmap bitmap(std::min(size.x, drawn.Width()), std::min(size.y, drawn.Height()));
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            std::copy_n(&drawn.At(0, y), bitmap.Width(), &bitmap.At(0, y));
-        }
-        return bitmap;
-    }
-
-    std::string _name, _bytes;
+    std::shared_ptr<const PictureFile> _file;
+    Vec2 _size;
     TexturePtr _natural, _scene;
     std::map<int, TexturePtr> _rasters;
 };
@@ -99,11 +74,7 @@ Sprite Sprite::Load(std::string_view assetName) {
     static std::map<std::filesystem::path, Sprite> loaded;
     Sprite& sprite = loaded[Assets::Root() / assetName];
     if (!sprite) {
-        std::string bytes = Assets::Read(assetName);
-        if (!IsWhole(bytes)) {
-            throw AssetError(fmt::format("{}: this picture is malformed", assetName));
-        }
-        sprite._source = std::make_shared<Source>(assetName, std::move(bytes));
+        sprite._source = std::make_shared<Source>(assetName);
     }
     return sprite;
 }

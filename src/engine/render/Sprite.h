@@ -19,8 +19,8 @@ public:
     Sprite() = default;
     explicit Sprite(TexturePtr texture);
 
-    /// An SVG or PNG asset, such as "sprites/coin.svg". Throws `AssetError` at once when it is missing; it is decoded
-    /// once, when first needed, and throws then when it is malformed.
+    /// An SVG or PNG asset, such as "sprites/coin.svg". Throws `AssetError` at once when it is missing or cut
+    /// short; it is decoded only when needed, and throws then when it is otherwise malformed.
     static Sprite Load(std::string_view assetName);
     /// A white dot that fades towards its rim: for glows, smoke and shadows.
     static Sprite SoftDot();

@@ -165,6 +165,7 @@ Font::Sheet Font::DrawSheet(int pixels) const {
         sheet.fills.push_back(Describe(picture, fill, fillAt, em));
         sheet.outlines.push_back(Describe(picture, edge, edgeAt, em));
     }
-    sheet.texture = std::make_shared<Texture>(std::move(picture));
+    sheet.texture = std::make_shared<Texture>(
+        std::move(picture), Texture::Setup{.draw = [this, pixels] { return DrawSheet(pixels).texture->Picture(); }});
     return sheet;
 }

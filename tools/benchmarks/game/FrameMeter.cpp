@@ -32,7 +32,8 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-FrameMeter::FrameMeter(Playtest::Driver& driver, Drawing drawing) : _driver(driver), _renderer(drawing == Drawing::On ? &driver.GetRenderer() : nullptr) {
+FrameMeter::FrameMeter(Playtest::Driver& driver, Drawing drawing)
+    : _driver(driver), _renderer(drawing == Drawing::On ? &driver.GetRenderer() : nullptr) {
     _driver.runFrame = [this](App& app, double seconds) { RunFrame(app, seconds); };
 }
 

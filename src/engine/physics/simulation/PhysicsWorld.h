@@ -45,7 +45,14 @@ private:
     void Run(Phase phase) override;
     void Step();
 
-    btDefaultCollisionConfiguration _configuration;
+    /// Bullet's own pools are for thousands of touching pairs. Beyond a pool it allocates.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

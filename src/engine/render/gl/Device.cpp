@@ -1,5 +1,7 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/render/gl/TextureUpload.h"
+
 namespace Gl {
 namespace {
 
@@ -8,12 +10,9 @@ const void* AsPointer(std::size_t offset) {
     return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
 }
 
-Pixel Premultiplied(Pixel pixel) {
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-        *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
-    }
-    return pixel;
-}
+/// For textures that are out of use. It spares the small ones, and the screen just left, from being drawn again.
+constexpr std::size_t kIdleTextureBytes = 4 << 20;
+constexpr std::size_t kSmallTextureBytes = 128 << 10;
 
 }
 
@@ -21,6 +20,8 @@ void Device::BeginFrame() {
     const auto isGone = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(_meshes, isGone);
     std::erase_if(_textures, isGone);
+    DropIdleTextures();
+    ++_frame;
     _statistics = {};
 }
 
@@ -30,8 +31,11 @@ void Device::Bind(const Texture& texture) {
     if (copy.original.expired() || copy.version != texture.Version()) {
         copy.original = texture.weak_from_this();
         copy.version = texture.Version();
-        Upload(texture);
+        const std::size_t bytes = Upload(texture);
+        copy.spareBytes = texture.GetSetup().draw ? bytes : 0;
+        texture.DropPicture();
     }
+    copy.lastFrame = _frame;
 }
 
 void Device::Draw(const Mesh& mesh, std::size_t firstIndex, std::size_t indexCount) {
@@ -53,24 +57,21 @@ void Device::DrawArrays(std::size_t firstVertex, std::size_t vertexCount) {
     Count(vertexCount);
 }
 
-void Device::Upload(const Texture& texture) {
-    const Bitmap& picture = texture.Picture();
-    _staging.resize(picture.Pixels().size());
-    auto next = _staging.begin();
-    for (int y = picture.Height() - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            *next++ = Premultiplied(picture.At(x, y));
+void Device::DropIdleTextures() {
+    while (true) {
+        std::size_t idleBytes = 0;
+        auto oldest = _textures.end();
+        for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+            const TextureCopy& copy = entry->second;
+            if (copy.lastFrame < _frame && copy.spareBytes > kSmallTextureBytes) {
+                idleBytes += copy.spareBytes;
+                oldest = oldest == _textures.end() || copy.lastFrame < oldest->second.lastFrame ? entry : oldest;
+            }
         }
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _staging.data());
-
-    const auto [repeats, mipmaps] = texture.Sampling();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (idleBytes <= kIdleTextureBytes) {
+            return;
+        }
+        _textures.erase(oldest);
     }
 }
 

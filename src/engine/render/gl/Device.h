@@ -16,7 +16,7 @@ public:
     void BeginFrame();
     Renderer::Statistics Statistics() const { return _statistics; }
 
-    /// Both upload on first use. Textures are premultiplied on the way, so that filtering leaves no fringes.
+    /// Both upload on first use.
     void Bind(const Texture& texture);
     void Draw(const Mesh& mesh, std::size_t firstIndex, std::size_t indexCount);
     /// From the vertex array that is bound.
@@ -32,14 +32,18 @@ private:
         std::weak_ptr<const Texture> original;
         TextureHandle name;
         unsigned version = 0;
+        /// What dropping it would free: nothing, if its picture cannot be drawn again.
+        std::size_t spareBytes = 0;
+        long lastFrame = 0;
     };
 
-    void Upload(const Texture& texture);
+    /// Those unused the longest go first, until the rest is within the budget.
+    void DropIdleTextures();
     void Count(std::size_t corners);
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
-    std::vector<Pixel> _staging;
+    long _frame = 0;
     Renderer::Statistics _statistics;
 };
 

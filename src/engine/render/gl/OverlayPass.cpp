@@ -48,7 +48,8 @@ OverlayPass::OverlayPass(Device& device, ScenePass& scene) : _device(device), _s
 }
 
 void OverlayPass::Draw(const DrawList& list, const Rect& viewport) {
-    Fill(GL_ARRAY_BUFFER, _vertices, list.Vertices(), GL_STREAM_DRAW);
+    _trimmer.Trim(list);
+    Fill(GL_ARRAY_BUFFER, _vertices, _trimmer.Vertices(), GL_STREAM_DRAW);
     for (const Program* program : {&_plain, &_textured}) {
         program->Use();
         Set(program->Find("uScreenSize"), Screen::Size());
@@ -60,7 +61,7 @@ void OverlayPass::Draw(const DrawList& list, const Rect& viewport) {
     if (models > 0) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    for (const DrawList::Item& item : list.Items()) {
+    for (const DrawList::Item& item : _trimmer.Items()) {
         SetClip(item.clip, viewport);
         if (item.model) {
             --slice;

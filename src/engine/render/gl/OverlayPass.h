@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/OverdrawTrimmer.h"
 #include "engine/render/gl/ScenePass.h"
 
 namespace Gl {
@@ -20,6 +20,7 @@ private:
     Device& _device;
     ScenePass& _scene;
     RenderQueue _queue;
+    OverdrawTrimmer _trimmer;
     Program _plain{"overlay"}, _textured{"overlay", "#define TEXTURED"};
     VertexArrayHandle _layout;
     BufferHandle _vertices;

@@ -24,11 +24,20 @@ void Attach(GLuint program, GLenum stage, const std::string& asset, std::string_
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader); // It lasts as long as the program.
+    glDeleteShader(shader); // It lasts while it is attached.
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
         throw AssetError(fmt::format("{}: {}", asset, FirstLineOfLog(shader, glGetShaderInfoLog)));
+    }
+}
+
+/// A linked program does not need them, and they are large.
+void DropShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) {
+        glDetachShader(program, shader);
     }
 }
 
@@ -45,6 +54,7 @@ Program::Program(const std::string& name, std::string_view defines) : _name(glCr
             throw AssetError(fmt::format("shaders/{0}.vert, shaders/{0}.frag: {1}", name,
                                          FirstLineOfLog(_name, glGetProgramInfoLog)));
         }
+        DropShaders(_name);
     } catch (...) {
         glDeleteProgram(_name);
         throw;

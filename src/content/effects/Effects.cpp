@@ -236,10 +236,6 @@ ParticleEmitter& AddDustPuff(Entity& parent, const Setup& setup) {
     return Add(parent, "DustPuff", setup, {GroundRing(kDust)});
 }
 
-ParticleEmitter& AddSnowPuff(Entity& parent, const Setup& setup) {
-    return Add(parent, "SnowPuff", setup, {Drops(16, 0.16f, 6, {kSnow}), GroundRing(kSnow)});
-}
-
 ParticleEmitter& AddRunDust(Entity& parent, const Setup& setup) {
     Look dust = Puffs(0, 0.68f, 2.2f, {kDust});
     dust.loop = true;

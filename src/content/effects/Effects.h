@@ -43,7 +43,6 @@ ParticleEmitter& AddShards(Entity& parent, Color color, const Setup& setup = {})
 ParticleEmitter& AddExplosion(Entity& parent, const Setup& setup = {});
 /// A ring along the ground, for a landing.
 ParticleEmitter& AddDustPuff(Entity& parent, const Setup& setup = {});
-ParticleEmitter& AddSnowPuff(Entity& parent, const Setup& setup = {});
 
 // From `Play()` until `Stop()`.
 /// Place it at the feet.

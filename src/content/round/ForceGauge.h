@@ -5,8 +5,6 @@
 
 namespace RoundKit {
 
-/// What a force bar covers on screen, with its frame and pointers, in canvas units.
-inline constexpr Vec2 kForceBarSize{190, 700};
 
 /// The parts of `AddForceBar`: the look without the rules, and its answers to taps.
 struct ForceGauge {

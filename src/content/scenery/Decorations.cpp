@@ -103,16 +103,6 @@ void AddLanterns(Stage& stage, const Garland& garland) {
     });
 }
 
-Prop LampPost(Color light) {
-    Prop post = MakeProp(Vec2{0.35f}, [&](MeshBuilder& mesh, bool fine) {
-        mesh.Sides(fine ? 6 : 4).Lathe({{0.22f, -0.05f}, {0.08f, 0.45f}, {0.07f, 2.4f}, {0.2f, 2.55f}}, kIron);
-        mesh.Lathe({{0.18f, 2.55f}, {0.29f, 3.05f}}, Glow(Gradient(Lerp(light, kWhite, 0.6f), light)));
-        mesh.Cone(0.42f, 0.32f, kIron, {{0, 3.2f, 0}});
-    });
-    post.lamps = {{{0, 2.8f, 0}, light, 1.2f, 3.8f}};
-    return post;
-}
-
 void AddFlag(Stage& stage, const Spot& spot, Color color) {
     static const Prop pole = Pole(kFlagPoleHeight);
     static const std::vector<MeshPtr> cloth = WavingCloth();

@@ -23,8 +23,6 @@ void AddStringLights(Stage& stage, const Garland& garland);
 /// Round paper lanterns.
 void AddLanterns(Stage& stage, const Garland& garland);
 
-/// 3.3 tall.
-Prop LampPost(Color light = Colors::kLamplight);
 
 /// On a pole 4.5 tall, waving towards +x.
 void AddFlag(Stage& stage, const Spot& spot, Color color = Colors::kRed);

@@ -55,14 +55,4 @@ void AddFence(Stage& stage, const Fence& fence) {
     stage.Place(post, {fence.to, yaw});
 }
 
-void AddFenceAround(Stage& stage, const Rect& area, FenceStyle style, float height) {
-    const std::array<Vec3, 4> corners{{{area.min.x, height, area.min.y},
-                                       {area.max.x, height, area.min.y},
-                                       {area.max.x, height, area.max.y},
-                                       {area.min.x, height, area.max.y}}};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        AddFence(stage, {corners[i], corners[(i + 1) % corners.size()], style});
-    }
-}
-
 }

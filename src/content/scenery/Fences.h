@@ -18,7 +18,5 @@ struct Fence {
 };
 
 void AddFence(Stage& stage, const Fence& fence);
-/// On all four sides.
-void AddFenceAround(Stage& stage, const Rect& area, FenceStyle style = FenceStyle::Picket, float height = 0);
 
 }

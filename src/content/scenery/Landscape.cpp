@@ -46,20 +46,9 @@ MeshPtr Mountain(Color color) {
         .Build();
 }
 
-MeshPtr Mesa(Color color) {
-    return MeshBuilder{}
-        .Faceted()
-        .Sides(7)
-        .Lathe({{0.95f, -0.02f}, {0.58f, 0.35f}, {0.54f, 0.6f}}, color)
-        .Lathe({{0.54f, 0.6f}, {0.52f, 0.74f}}, Lerp(color, kCream, 0.4f))
-        .Lathe({{0.52f, 0.74f}, {0.46f, 1}, {0, 1}}, color)
-        .Build();
-}
-
 MeshPtr Peak(const Skyline& skyline) {
     switch (skyline.relief) {
     case Relief::Mountains: return Mountain(skyline.color.value_or(Color::Hex(0x7F93D6)));
-    case Relief::Mesas: return Mesa(skyline.color.value_or(Color::Hex(0xE27B4A)));
     case Relief::Hills: break;
     }
     return Hill(skyline.color.value_or(Color::Hex(0x55BC55)));
@@ -112,32 +101,6 @@ void AddClouds(Stage& stage, const Clouds& clouds) {
     Entity& sky = stage.Root().AddChild("Clouds", {clouds.center});
     sky.Add<MeshRenderer>({.mesh = mesh.Build(), .material = {.tint = clouds.color, .unlit = true, .fog = false}});
     sky.Add<Motion>({.spin = {0, kCloudDegreesPerSecond, 0}});
-}
-
-void AddNightSky(Stage& stage, Vec3 center) {
-    constexpr int kStars = 420;
-    constexpr float kDistance = 260;
-    constexpr Color kMoon = Color::Hex(0xFFF4C9);
-    RandomStream& chance = stage.Chance();
-    MeshBuilder mesh;
-    const Pose onSky{{0, 0, kDistance}, kStanding};
-    mesh.Around(kStars, [&](int) {
-        mesh.At({.euler = {-chance.Range(7.0f, 42.0f), 0, 0}}, [&] {
-            const float size = chance.Range(0.6f, 1.6f);
-            mesh.Polygon(StarOutline(4, size, size * 0.36f), Lerp(kMoon, kBlue, chance.Range(0.0f, 0.4f)), onSky);
-        });
-    });
-    mesh.At({.euler = {-17, -9, 0}}, [&] {
-        mesh.At({{0, 0, kDistance - 10}, kStanding}, [&] {
-            mesh.Sides(24).Disc(11, kMoon).Sides(10);
-            for (const Vec3& crater : {Vec3{-4, 3, 2.4f}, Vec3{4, -1, 1.7f}, Vec3{-1, -5.5f, 1.3f}}) {
-                mesh.Disc(crater.z, kMoon.Shaded(0.9f), {{crater.x, 1, crater.y}});
-            }
-        });
-    });
-    stage.Root()
-        .AddChild("NightSky", {center})
-        .Add<MeshRenderer>({.mesh = mesh.Build(), .material = {.unlit = true, .fog = false}});
 }
 
 void AddCountryside(Stage& stage, const Countryside& countryside) {

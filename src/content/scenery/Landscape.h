@@ -6,7 +6,7 @@
 
 namespace Scenery {
 
-enum class Relief { Hills, Mountains, Mesas };
+enum class Relief { Hills, Mountains };
 
 /// A ring of high ground, two ranks deep.
 struct Skyline {
@@ -16,7 +16,7 @@ struct Skyline {
     Relief relief = Relief::Hills;
     /// Of the farther rank.
     float height = 18;
-    /// Green hills, blue snow-capped mountains and red mesas unless given.
+    /// Green hills and blue snow-capped mountains unless given.
     std::optional<Color> color;
 };
 
@@ -37,8 +37,6 @@ struct Clouds {
 
 void AddClouds(Stage& stage, const Clouds& clouds = {});
 
-/// A moon ahead (+z) and stars all round.
-void AddNightSky(Stage& stage, Vec3 center = {});
 
 /// All that surrounds a playing field in summer: meadow, trees, bushes, flowers, hills and clouds.
 struct Countryside {

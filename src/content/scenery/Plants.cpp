@@ -155,29 +155,6 @@ Prop Sunflower() {
     return sunflower;
 }
 
-Prop Cactus() {
-    static const Prop cactus = MakeProp(Vec2{0.6f}, [](MeshBuilder& mesh, bool fine) {
-        const Paint skin = Gradient(Color::Hex(0x3DA560), Color::Hex(0x7AD678));
-        mesh.Sides(fine ? 8 : 5).Capsule(0.3f, 2.3f, skin, {{0, 0.85f, 0}}).Sides(fine ? 6 : 4);
-        mesh.Tube({{0, 0.8f, 0}, {0.5f, 0.8f, 0}, {0.65f, 1, 0}, {0.65f, 1.5f, 0}}, 0.18f, 0.15f, skin);
-        mesh.Tube({{0, 1.1f, 0}, {-0.45f, 1.1f, 0}, {-0.6f, 1.3f, 0}, {-0.6f, 1.7f, 0}}, 0.17f, 0.14f, skin);
-        mesh.Sphere(0.13f, kPink, {{0, 2.03f, 0}});
-    });
-    return cactus;
-}
-
-Prop Toadstools() {
-    MeshBuilder mesh;
-    for (const Pose& pose : {Pose{}, Pose{{0.36f, 0, -0.14f}, {0, 40, -12}, Vec3{0.6f}}}) {
-        mesh.At(pose, [&] {
-            mesh.Sides(5).Lathe({{0.12f, -0.03f}, {0.08f, 0.3f}}, kCream);
-            mesh.Sides(8).Dome({0.28f, 0.22f, 0.28f}, kRed, {{0, 0.28f, 0}}).Sides(5);
-            mesh.Around(4, [&](int) { mesh.Disc(0.055f, kCream, {{0, 0.455f, 0.17f}, {35, 0, 0}}); });
-        });
-    }
-    return {.mesh = mesh.Build(), .footprint = Vec2{0.35f}};
-}
-
 Prop Rock(Color color) {
     return MakeProp({0.8f, 0.65f}, [&](MeshBuilder& mesh, bool fine) {
         const Paint stone = Gradient(color.Shaded(0.8f), Lerp(color, kWhite, 0.2f));

@@ -19,9 +19,6 @@ Prop Flowers(Color petals = Colors::kCream);
 Prop GrassTuft(Color color = Palette::kGrass);
 /// 2 tall.
 Prop Sunflower();
-/// 2 tall.
-Prop Cactus();
-Prop Toadstools();
 /// 0.8 tall and 1.6 across.
 Prop Rock(Color color = Colors::kStone);
 

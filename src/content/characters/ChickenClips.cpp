@@ -88,7 +88,7 @@ void AddMeleeClips(CharacterClips& clips) {
 }
 
 const CharacterClips& Clips() {
-    static const CharacterClips table = [] {
+    static const CharacterClips kTable = [] {
         CharacterClips clips;
         AddStateClips(clips);
         AddGunClips(clips);
@@ -96,7 +96,7 @@ const CharacterClips& Clips() {
         AddMeleeClips(clips);
         return clips;
     }();
-    return table;
+    return kTable;
 }
 
 }

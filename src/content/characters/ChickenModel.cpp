@@ -37,7 +37,7 @@ constexpr RagdollBone kLimbs[] = {
 };
 
 Entity& AddDizzyStars(Entity& head) {
-    static const MeshPtr stars = [] {
+    static const MeshPtr kStars = [] {
         Clay clay(Fineness::Near);
         for (const float round : {-75.0f, 20.0f, 80.0f, 205.0f}) {
             clay.Star(0.13f, Glow(kGold, 0.8f),
@@ -45,14 +45,14 @@ Entity& AddDizzyStars(Entity& head) {
         }
         return clay.Build();
     }();
-    static const ClipPtr circling = AnimationClip("Circle", 1.4f)
+    static const ClipPtr kCircling = AnimationClip("Circle", 1.4f)
                                         .Rotation("", Keys<Vec3>({{0, {}}, {1.4f, {0, 360, 0}, Ease::Linear}}))
                                         .Looping()
                                         .Build();
     Entity& halo = head.AddChild(kDizzyStars, {.position = kHeadCenter + Vec3{0, 0.45f, 0}});
     halo.SetActive(false);
-    halo.Add<MeshRenderer>({.mesh = stars});
-    halo.Add<ClipPlayer>({.autoPlay = circling});
+    halo.Add<MeshRenderer>({.mesh = kStars});
+    halo.Add<ClipPlayer>({.autoPlay = kCircling});
     return halo;
 }
 

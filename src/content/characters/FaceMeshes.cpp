@@ -113,14 +113,14 @@ Part BuildFace(Mood mood) {
 }
 
 const Part& FaceMesh(Mood mood) {
-    static const auto faces = [] {
+    static const auto kFaces = [] {
         std::array<Part, kMoodCount> all;
         for (std::size_t i = 0; i < kMoodCount; ++i) {
             all[i] = BuildFace(static_cast<Mood>(i));
         }
         return all;
     }();
-    return faces[static_cast<std::size_t>(mood)];
+    return kFaces[static_cast<std::size_t>(mood)];
 }
 
 }

@@ -76,19 +76,19 @@ Stance Fire(float t) {
 }
 
 MeshPtr CorkMesh() {
-    static const MeshPtr cork = MeshBuilder().Taper(0.09f, 0.125f, 0.22f, kCork, {.euler = {90, 0, 0}}).Build();
-    return cork;
+    static const MeshPtr kMesh = MeshBuilder().Taper(0.09f, 0.125f, 0.22f, kCork, {.euler = {90, 0, 0}}).Build();
+    return kMesh;
 }
 
 GuardModel BuildGuardModel(Entity& root) {
-    static const Parts parts({{Color::Hex(0xD9823B), kUniform, Color::Hex(0x8F4420)}, DressGuard});
-    static const MeshPtr gun = BuildCorkGun();
-    static const ClipPtr watch = Animate("StandWatch", 5, StandWatch).Looping().Build();
-    static const ClipPtr fire = Animate("Fire", kCorkGun.seconds, Fire).Build();
+    static const Parts kParts({{Color::Hex(0xD9823B), kUniform, Color::Hex(0x8F4420)}, DressGuard});
+    static const MeshPtr kGun = BuildCorkGun();
+    static const ClipPtr kWatch = Animate("StandWatch", 5, StandWatch).Looping().Build();
+    static const ClipPtr kFire = Animate("Fire", kCorkGun.seconds, Fire).Build();
 
-    AddRig(root.AddChild("Rooster", {.scale = Vec3{kSize}}), parts).hold.Add<MeshRenderer>({.mesh = gun});
+    AddRig(root.AddChild("Rooster", {.scale = Vec3{kSize}}), kParts).hold.Add<MeshRenderer>({.mesh = kGun});
     auto& animator = root.Add<Animator>(
-        {.states = {{"Watch", watch}, {"Shoot", fire}},
+        {.states = {{"Watch", kWatch}, {"Shoot", kFire}},
          .transitions = {{.to = "Shoot", .when = "Shooting", .fadeSeconds = 0.03f},
                          {.from = "Shoot", .to = "Watch", .unless = "Shooting", .atEnd = true, .fadeSeconds = 0.3f}},
          .speed = Random::Range(0.9f, 1.1f)});

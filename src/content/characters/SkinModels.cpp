@@ -9,8 +9,8 @@ using namespace Chicken::Costumes;
 
 template <const Chicken::Costume& Worn>
 CharacterAnimController& Build(Entity& root) {
-    static const Chicken::Parts parts(Worn);
-    return Chicken::BuildModel(root, parts);
+    static const Chicken::Parts kParts(Worn);
+    return Chicken::BuildModel(root, kParts);
 }
 
 struct SkinModel {

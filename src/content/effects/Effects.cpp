@@ -205,7 +205,7 @@ ParticleEmitter& AddSplash(Entity& parent, Color color, const Setup& setup) {
 }
 
 ParticleEmitter& AddShards(Entity& parent, Color color, const Setup& setup) {
-    static const MeshPtr shard =
+    static const MeshPtr kShard =
         MeshBuilder{}.Extrude({{-0.45f, -0.35f}, {0.4f, -0.5f}, {0.1f, 0.7f}}, 0.16f, Glow(kWhite, 0.4f)).Build();
     Look glints = Streaks(8, 5);
     glints.colors = {kWhite};
@@ -221,7 +221,7 @@ ParticleEmitter& AddShards(Entity& parent, Color color, const Setup& setup) {
                  .gravity = 12,
                  .colors = Tones(color),
                  .sizeOverLife = LateShrink(),
-                 .mesh = shard},
+                 .mesh = kShard},
                 glints});
 }
 

@@ -71,7 +71,7 @@ void AddStandFrame(MeshBuilder& mesh, const Grandstand& stand) {
 }
 
 void AddWindmill(Stage& stage, const Spot& spot) {
-    static const Prop tower = MakeProp(Vec2{2.7f}, [](MeshBuilder& mesh, bool) {
+    static const Prop kTower = MakeProp(Vec2{2.7f}, [](MeshBuilder& mesh, bool) {
         mesh.Sides(10).Lathe({{2.55f, -0.05f}, {2.4f, 1.2f}, {2.2f, 1.25f}}, kStone);
         mesh.Lathe({{2.3f, 1.2f}, {1.5f, 7.5f}}, kCream);
         mesh.Lathe({{0, 7.3f}, {1.95f, 7.3f}, {1.4f, 8.7f}, {0, 9.8f}}, kRed);
@@ -79,7 +79,7 @@ void AddWindmill(Stage& stage, const Spot& spot) {
             .Box({0.7f, 0.9f, 0.4f}, Glow(kLamplight), {{0, 4.2f, -1.8f}});
         AddStick(mesh, {0, 8, 0}, {0, 8, -2.3f}, 0.25f, kBark);
     });
-    stage.Place(tower, spot);
+    stage.Place(kTower, spot);
     MeshBuilder sails;
     for (int i = 0; i < 4; ++i) {
         sails.At({.euler = {0, 0, 90.0f * i + 25}}, [&] {
@@ -93,7 +93,7 @@ void AddWindmill(Stage& stage, const Spot& spot) {
 }
 
 void AddFerrisWheel(Stage& stage, const Spot& spot) {
-    static const Prop frame = MakeProp({5.5f, 2.5f}, [](MeshBuilder& mesh, bool) {
+    static const Prop kFrame = MakeProp({5.5f, 2.5f}, [](MeshBuilder& mesh, bool) {
         mesh.Box({9.5f, 0.5f, 4.4f}, kPlank, {{0, 0.2f, 0}}).Mirrored([&] {
             for (const float side : {-1.0f, 1.0f}) {
                 AddStick(mesh, {3.8f, 0, 1.8f * side}, {0, kWheelHub, 1.2f * side}, 0.3f, kBlue);
@@ -101,7 +101,7 @@ void AddFerrisWheel(Stage& stage, const Spot& spot) {
         });
         AddStick(mesh, {0, kWheelHub, -1.5f}, {0, kWheelHub, 1.5f}, 0.4f, kCream);
     });
-    stage.Place(frame, spot);
+    stage.Place(kFrame, spot);
     Entity& ride = stage.Root().AddChild("FerrisWheel", spot.ToPose());
     stage.AddLamp({spot.ToPose().Matrix() * Vec4{0, kWheelHub, -2, 1}, kLamplight, 4 * spot.scale}, spot.position.y);
     Entity& wheel = AddMoving(ride, "Wheel", {{0, kWheelHub, 0}}, Wheel(), {.spin = {0, 0, kWheelSpeed}});
@@ -150,7 +150,7 @@ Prop Spectator(Color feathers) {
 }
 
 void AddGrandstand(Stage& stage, const Grandstand& stand) {
-    static const std::array fans{Spectator(kCream),
+    static const std::array kFans{Spectator(kCream),
                                  Spectator(kYellow),
                                  Spectator(Color::Hex(0xFFB1CF)),
                                  Spectator(Color::Hex(0xCE8F58)),
@@ -168,7 +168,7 @@ void AddGrandstand(Stage& stage, const Grandstand& stand) {
         for (int seat = 0; seat < seats; ++seat) {
             const float x = stand.width * ((seat + chance.Range(0.3f, 0.7f)) / seats - 0.5f);
             const Spot place{{x, kRowRise * (row + 1), kRowDepth * (row + 0.45f)}, chance.Range(-20.0f, 20.0f)};
-            const Prop& fan = chance.Pick(fans);
+            const Prop& fan = chance.Pick(kFans);
             fine[(seat + row) % kGroups].Append(fan.mesh, place.ToPose());
             coarse[(seat + row) % kGroups].Append(fan.coarse, place.ToPose());
             stage.KeepClear(stand.spot.ToPose().Matrix() * Vec4{place.position, 1}, kSeatWidth * stand.spot.scale);

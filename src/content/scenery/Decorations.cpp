@@ -104,13 +104,13 @@ void AddLanterns(Stage& stage, const Garland& garland) {
 }
 
 void AddFlag(Stage& stage, const Spot& spot, Color color) {
-    static const Prop pole = Pole(kFlagPoleHeight);
-    static const std::vector<MeshPtr> cloth = WavingCloth();
-    stage.Place(pole, spot);
+    static const Prop kPole = Pole(kFlagPoleHeight);
+    static const std::vector<MeshPtr> kCloth = WavingCloth();
+    stage.Place(kPole, spot);
     Pose pose = spot.ToPose();
     pose.position.y += (kFlagPoleHeight - 0.55f) * spot.scale;
     const Material dyed{.tint = color, .twoSided = true};
-    stage.Root().AddChild("Flag", pose).Add<Flipbook>({cloth, dyed, stage.Chance().Range(0.8f, 1.1f)});
+    stage.Root().AddChild("Flag", pose).Add<Flipbook>({kCloth, dyed, stage.Chance().Range(0.8f, 1.1f)});
 }
 
 void AddBalloons(Stage& stage, const Spot& spot) {

@@ -28,21 +28,21 @@ void AddBale(MeshBuilder& mesh, bool fine, Pose pose) {
 }
 
 Prop HayBale() {
-    static const Prop bale = MakeProp({0.95f, 0.65f}, [](MeshBuilder& mesh, bool fine) { AddBale(mesh, fine, {}); });
-    return bale;
+    static const Prop kBale = MakeProp({0.95f, 0.65f}, [](MeshBuilder& mesh, bool fine) { AddBale(mesh, fine, {}); });
+    return kBale;
 }
 
 Prop HayStack() {
-    static const Prop stack = MakeProp({1.8f, 0.8f}, [](MeshBuilder& mesh, bool fine) {
+    static const Prop kStack = MakeProp({1.8f, 0.8f}, [](MeshBuilder& mesh, bool fine) {
         AddBale(mesh, fine, {{-0.84f, 0, 0}, {0, 5, 0}});
         AddBale(mesh, fine, {{0.84f, 0, 0}, {0, -7, 0}});
         AddBale(mesh, fine, {{0.05f, kHayBaleSize.y, 0}, {0, 12, 0}});
     });
-    return stack;
+    return kStack;
 }
 
 Prop RoundBale() {
-    static const Prop bale = MakeProp(Vec2{0.9f}, [](MeshBuilder& mesh, bool fine) {
+    static const Prop kBale = MakeProp(Vec2{0.9f}, [](MeshBuilder& mesh, bool fine) {
         mesh.At({{0, 0.76f, 0}, kStanding}, [&] {
             if (!fine) {
                 mesh.Sides(8).Cylinder(0.8f, 1.3f, kHay);
@@ -58,7 +58,7 @@ Prop RoundBale() {
             }
         });
     });
-    return bale;
+    return kBale;
 }
 
 Prop Crate(Color wood) {
@@ -90,7 +90,7 @@ Prop Barrel(Color wood) {
 }
 
 Prop Pumpkin() {
-    static const Prop pumpkin = MakeProp(Vec2{0.5f}, [](MeshBuilder& mesh, bool fine) {
+    static const Prop kPumpkin = MakeProp(Vec2{0.5f}, [](MeshBuilder& mesh, bool fine) {
         if (!fine) {
             mesh.Sides(6).Dome({0.5f, 0.65f, 0.5f}, kOrange);
             return;
@@ -99,11 +99,11 @@ Prop Pumpkin() {
                    Color::Hex(0xF67A22));
         mesh.Sides(4).Taper(0.09f, 0.06f, 0.26f, kLeaf, {{0.02f, 0.7f, 0}, {0, 0, -14}});
     });
-    return pumpkin;
+    return kPumpkin;
 }
 
 Prop SnowHen() {
-    static const Prop hen = MakeProp(Vec2{0.7f}, [](MeshBuilder& mesh, bool fine) {
+    static const Prop kHen = MakeProp(Vec2{0.7f}, [](MeshBuilder& mesh, bool fine) {
         const Paint snow = Glow(kSnow, 0.2f);
         mesh.Sphere(0.68f, snow, {{0, 0.52f, 0}}).Sphere(0.46f, snow, {{0, 1.38f, 0}});
         mesh.Sides(6).Cone(0.11f, 0.34f, kOrange, {{0, 1.34f, -0.58f}, kStanding});
@@ -113,7 +113,7 @@ Prop SnowHen() {
             mesh.Sides(10).Cylinder(0.45f, 0.16f, kTeal, {{0, 1.08f, 0}});
         }
     });
-    return hen;
+    return kHen;
 }
 
 Prop Signpost(std::string_view text, Color board) {

@@ -89,14 +89,14 @@ void AddSkyline(Stage& stage, const Skyline& skyline) {
 }
 
 void AddClouds(Stage& stage, const Clouds& clouds) {
-    static const MeshPtr cloud = Cloud();
+    static const MeshPtr kCloud = Cloud();
     RandomStream& chance = stage.Chance();
     MeshBuilder mesh;
     mesh.Around(clouds.count, [&](int) {
         const Vec3 position{0, chance.Range(clouds.low, clouds.high),
                             chance.Range(clouds.innerRadius, clouds.outerRadius)};
         const float yaw = chance.Chance(0.5f) ? 180 : 0;
-        mesh.Append(cloud, {position, {0, yaw, 0}, Vec3{clouds.scale * chance.Range(0.6f, 1.15f)}});
+        mesh.Append(kCloud, {position, {0, yaw, 0}, Vec3{clouds.scale * chance.Range(0.6f, 1.15f)}});
     });
     Entity& sky = stage.Root().AddChild("Clouds", {clouds.center});
     sky.Add<MeshRenderer>({.mesh = mesh.Build(), .material = {.tint = clouds.color, .unlit = true, .fog = false}});

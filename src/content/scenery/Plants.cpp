@@ -99,23 +99,23 @@ MeshBuilder::Outline PetalOutline(int petals, float radius) {
 }
 
 Prop Tree(Foliage foliage) {
-    static const auto trees = ForEachFoliage(MakeTree);
-    return trees[static_cast<std::size_t>(foliage)];
+    static const auto kTrees = ForEachFoliage(MakeTree);
+    return kTrees[static_cast<std::size_t>(foliage)];
 }
 
 Prop Pine() {
-    static const Prop pine = MakePine(false);
-    return pine;
+    static const Prop kPine = MakePine(false);
+    return kPine;
 }
 
 Prop SnowyPine() {
-    static const Prop pine = MakePine(true);
-    return pine;
+    static const Prop kPine = MakePine(true);
+    return kPine;
 }
 
 Prop Bush(Foliage foliage) {
-    static const auto bushes = ForEachFoliage(MakeBush);
-    return bushes[static_cast<std::size_t>(foliage)];
+    static const auto kBushes = ForEachFoliage(MakeBush);
+    return kBushes[static_cast<std::size_t>(foliage)];
 }
 
 Prop Flowers(Color petals) {
@@ -141,7 +141,7 @@ Prop GrassTuft(Color color) {
 }
 
 Prop Sunflower() {
-    static const Prop sunflower = MakeProp(Vec2{0.4f}, [](MeshBuilder& mesh, bool fine) {
+    static const Prop kSunflower = MakeProp(Vec2{0.4f}, [](MeshBuilder& mesh, bool fine) {
         AddStick(mesh, {0, -0.05f, 0}, {0, 1.6f, 0}, 0.055f, kLeaf);
         mesh.At({{0, 1.65f, -0.08f}, {-62, 0, 0}}, [&] {
             const auto petals = StarOutline(fine ? 11 : 6, 0.52f, 0.33f);
@@ -152,7 +152,7 @@ Prop Sunflower() {
             mesh.Mirrored([&] { mesh.Triangle({0, 0.6f, 0}, {0.22f, 1, 0.1f}, {0.55f, 0.9f, -0.1f}, kLeaf); });
         }
     });
-    return sunflower;
+    return kSunflower;
 }
 
 Prop Rock(Color color) {

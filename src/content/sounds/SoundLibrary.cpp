@@ -30,8 +30,8 @@ std::vector<std::shared_ptr<const AudioClip>> MakeClips() {
 
 std::span<const std::shared_ptr<const AudioClip>> AllClips() {
     // Clips never change, so they may outlive a launch.
-    static const auto clips = MakeClips();
-    return clips;
+    static const auto kClips = MakeClips();
+    return kClips;
 }
 
 std::shared_ptr<const AudioClip> FindClip(std::string_view name) {

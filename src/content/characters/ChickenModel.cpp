@@ -46,9 +46,9 @@ Entity& AddDizzyStars(Entity& head) {
         return clay.Build();
     }();
     static const ClipPtr kCircling = AnimationClip("Circle", 1.4f)
-                                        .Rotation("", Keys<Vec3>({{0, {}}, {1.4f, {0, 360, 0}, Ease::Linear}}))
-                                        .Looping()
-                                        .Build();
+                                         .Rotation("", Keys<Vec3>({{0, {}}, {1.4f, {0, 360, 0}, Ease::Linear}}))
+                                         .Looping()
+                                         .Build();
     Entity& halo = head.AddChild(kDizzyStars, {.position = kHeadCenter + Vec3{0, 0.45f, 0}});
     halo.SetActive(false);
     halo.Add<MeshRenderer>({.mesh = kStars});

@@ -66,8 +66,7 @@ Clay& Clay::Dab(const Spot& spot, const Paint& paint) {
     for (std::uint32_t ring = 0; ring < rings; ++ring) {
         for (std::uint32_t side = 0; side < sides; ++side) {
             const float angle = kTau * static_cast<float>(side) / static_cast<float>(sides);
-            addVertex(Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(ring + 1) /
-                      static_cast<float>(rings));
+            addVertex(OnUnitCircle(angle) * static_cast<float>(ring + 1) / static_cast<float>(rings));
             const std::uint32_t here = 1 + ring * sides + side;
             const std::uint32_t next = 1 + ring * sides + (side + 1) % sides;
             if (ring == 0) {
@@ -92,9 +91,7 @@ Clay& Clay::Stroke(const Outline& places, float radius, const Paint& paint) {
 
 Clay& Clay::Band(float from, float to, const Paint& paint, float lift) {
     const int steps = static_cast<int>(std::ceil((to - from) / static_cast<float>(Choose(12, 20, 30))));
-    const auto at = [](float degrees, float radius) {
-        return Vec2{std::cos(Radians(degrees)), std::sin(Radians(degrees))} * radius;
-    };
+    const auto at = [](float degrees, float radius) { return OnUnitCircle(Radians(degrees)) * radius; };
     const float outer = 1 + lift / _ball.x;
     const float inner = 0.95f;
     Outline profile;

@@ -79,7 +79,7 @@ public:
 private:
     void OnFrame() override {
         _angle = std::fmod(_angle + Time::Delta() * kTau / kLapSeconds, kTau);
-        const Vec2 round{std::cos(_angle), std::sin(_angle)};
+        const Vec2 round = OnUnitCircle(_angle);
         GetEntity().SetLocalPosition(OnGround(round * kLapRadii));
         GetEntity().SetLocalRotation(LookRotation(OnGround(Vec2{-round.y, round.x} * kLapRadii)));
     }

@@ -4,6 +4,12 @@
 
 namespace RoundKit {
 
+Entity& AddViewpoint(Entity& parent, std::string name, const View& view) {
+    Entity& viewpoint = parent.AddChild(std::move(name), {.position = view.from});
+    viewpoint.SetLocalRotation(LookRotation(view.at - view.from));
+    return viewpoint;
+}
+
 Camera& AddCamera(Entity& parent, const View& view) {
     Camera& camera = AddUnfittedCamera(parent, view);
     MiniGame::FitToScreen(camera);
@@ -11,9 +17,7 @@ Camera& AddCamera(Entity& parent, const View& view) {
 }
 
 Camera& AddUnfittedCamera(Entity& parent, const View& view) {
-    Entity& entity = parent.AddChild("camera", {.position = view.from});
-    entity.SetLocalRotation(LookRotation(view.at - view.from));
-    return entity.Add<Camera>({.fieldOfView = view.fieldOfView});
+    return AddViewpoint(parent, "camera", view).Add<Camera>({.fieldOfView = view.fieldOfView});
 }
 
 void AddPosterCamera(Entity& parent, const View& view) {

@@ -11,6 +11,8 @@ struct View {
     float fieldOfView = 55;
 };
 
+/// An empty child that stands and looks as the view's camera would.
+Entity& AddViewpoint(Entity& parent, std::string name, const View& view);
 /// The round's main camera. What it shows from side to side at 9:16 stays in sight on narrower screens.
 Camera& AddCamera(Entity& parent, const View& view);
 /// The same, for a game whose rules fit it to the screen.

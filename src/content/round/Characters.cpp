@@ -48,30 +48,30 @@ public:
         Ref<Entity> marks, marker;
         Ref<ParticleEmitter> confetti;
     };
-    explicit Spotlight(const Setup& setup) : _parts(setup) {}
+    explicit Spotlight(const Setup& setup) : _setup(setup) {}
 
 private:
     void OnEnable() override {
         Listen(MiniGame::EventManager::OnGameWin, [this] {
-            _parts.marker->SetActive(false);
-            _parts.confetti->Play();
+            _setup.marker->SetActive(false);
+            _setup.confetti->Play();
         });
     }
 
     void OnLateFrame() override {
         const auto& human = GetEntity().Get<MiniGame::PlayerBase>();
-        _parts.marks->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
+        _setup.marks->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
         if (const Ref<Camera> camera = Camera::Main()) {
-            const Vec3 place = _parts.marker->Position();
+            const Vec3 place = _setup.marker->Position();
             const float pixels =
                 camera->WorldToScreen(place + camera->GetEntity().Right()).x - camera->WorldToScreen(place).x;
             if (pixels > 0) {
-                _parts.marker->SetLocalScale(kMarkerWidth * Screen::Size().x / pixels / GetEntity().Scale().x);
+                _setup.marker->SetLocalScale(kMarkerWidth * Screen::Size().x / pixels / GetEntity().Scale().x);
             }
         }
     }
 
-    Setup _parts;
+    Setup _setup;
 };
 
 /// Light and dark bands, so that it stands out on any ground, and a ripple that spreads from them.

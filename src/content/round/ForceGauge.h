@@ -5,7 +5,6 @@
 
 namespace RoundKit {
 
-
 /// The parts of `AddForceBar`: the look without the rules, and its answers to taps.
 struct ForceGauge {
     Entity& bar;

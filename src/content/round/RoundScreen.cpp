@@ -32,9 +32,7 @@ Joystick& AddJoystickBeside(Entity& panel, JumpButton jump) {
 template <class Panel>
 void AddJumpButtonIfAny(Panel& panel, JumpButton jump) {
     if (jump == JumpButton::With) {
-        AddJumpButton(panel.GetEntity()).onDown.Subscribe(panel, [&panel](const PointerEvent&) {
-            panel.OnClickJump();
-        });
+        AddJumpButton(panel.GetEntity()).onDown.Subscribe(&panel, &Panel::OnClickJump);
     }
 }
 
@@ -57,8 +55,7 @@ Entity& AddControlPanel(Entity& screen, std::string name) {
 
 Entity& ShowOnlyInPlay(Entity& panel) {
     CanvasGroup& group = panel.Get<CanvasGroup>();
-    MiniGame::EventManager::OnGameOver.Subscribe(
-        group, [&group] { Tween::To(Ref(group), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kFadeTime); });
+    MiniGame::EventManager::OnGameOver.Subscribe(group, [&group] { group.FadeTo(0, kFadeTime); });
     MiniGame::EventManager::OnPlayerRevive.Subscribe(group, [&group] {
         Tween::KillAll(group);
         group.SetAlpha(1);

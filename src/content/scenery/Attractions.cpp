@@ -151,11 +151,11 @@ Prop Spectator(Color feathers) {
 
 void AddGrandstand(Stage& stage, const Grandstand& stand) {
     static const std::array kFans{Spectator(kCream),
-                                 Spectator(kYellow),
-                                 Spectator(Color::Hex(0xFFB1CF)),
-                                 Spectator(Color::Hex(0xCE8F58)),
-                                 Spectator(Color::Hex(0x8FD0FF)),
-                                 Spectator(Color::Hex(0xA3E8BC))};
+                                  Spectator(kYellow),
+                                  Spectator(Color::Hex(0xFFB1CF)),
+                                  Spectator(Color::Hex(0xCE8F58)),
+                                  Spectator(Color::Hex(0x8FD0FF)),
+                                  Spectator(Color::Hex(0xA3E8BC))};
     stage.Place(MakeProp({}, [&](MeshBuilder& mesh, bool) { AddStandFrame(mesh, stand); }), stand.spot);
     Entity& crowd = stage.Root().AddChild("Crowd", stand.spot.ToPose());
     RandomStream& chance = stage.Chance();

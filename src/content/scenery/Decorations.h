@@ -23,7 +23,6 @@ void AddStringLights(Stage& stage, const Garland& garland);
 /// Round paper lanterns.
 void AddLanterns(Stage& stage, const Garland& garland);
 
-
 /// On a pole 4.5 tall, waving towards +x.
 void AddFlag(Stage& stage, const Spot& spot, Color color = Colors::kRed);
 /// A swaying bunch tied to the ground, 3.8 tall.

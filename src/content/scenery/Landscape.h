@@ -37,7 +37,6 @@ struct Clouds {
 
 void AddClouds(Stage& stage, const Clouds& clouds = {});
 
-
 /// All that surrounds a playing field in summer: meadow, trees, bushes, flowers, hills and clouds.
 struct Countryside {
     /// Kept clear.

@@ -22,5 +22,6 @@
 #include "content/scenery/Ground.h"
 #include "content/scenery/Landscape.h"
 #include "content/scenery/Layout.h"
+#include "content/scenery/Part.h"
 #include "content/scenery/Plants.h"
 #include "content/scenery/Stage.h"

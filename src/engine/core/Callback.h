@@ -21,8 +21,15 @@ public:
         : _owner(owner.Id()), _function(std::move(function)) {}
 
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+        requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Owner*, Args...>
     Callback(Owner* owner, Method method) : Callback(owner, std::bind_front(method, owner)) {}
+
+    /// A method that takes nothing is spared the arguments.
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method> &&
+                 (sizeof...(Args) > 0) && std::is_invocable_v<Method, Owner*>
+    Callback(Owner* owner, Method method)
+        : Callback(owner, [owner, method](Args...) { return std::invoke(method, owner); }) {}
 
     explicit operator bool() const { return _owner.IsAlive() && _function; }
     ObjectId Owner() const { return _owner; }

@@ -91,6 +91,11 @@ inline Vec2 GroundPoint(Vec3 v) {
     return {v.x, v.z};
 }
 
+/// The point of the unit circle that far anticlockwise from +x.
+inline Vec2 OnUnitCircle(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

@@ -26,7 +26,7 @@ int RandomStream::Range(int min, int max) {
 
 Vec2 RandomStream::InsideUnitCircle() {
     const float angle = Range(0.0f, kTau);
-    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
+    return OnUnitCircle(angle) * std::sqrt(Value());
 }
 
 Vec3 RandomStream::InsideUnitSphere() {

@@ -49,6 +49,14 @@ void ParticleEmitter::Stop() {
     _emitting = false;
 }
 
+void ParticleEmitter::SetEmitting(bool emitting) {
+    if (!emitting) {
+        Stop();
+    } else if (!_emitting) {
+        Play();
+    }
+}
+
 void ParticleEmitter::Clear() {
     TellLayers(&ParticleEmitter::Clear);
     _particles.clear();

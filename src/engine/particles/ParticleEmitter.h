@@ -91,6 +91,8 @@ public:
     void Play();
     /// Emits no more. Particles in flight live on.
     void Stop();
+    /// Plays or stops, unless it is doing so already.
+    void SetEmitting(bool emitting);
     void Clear();
     /// That many at once, playing or not.
     void Emit(int count);

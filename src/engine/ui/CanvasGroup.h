@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 /// Fades its entity and all under it, and can take them out of the reach of touches.
 class CanvasGroup final : public Component {
@@ -16,6 +17,9 @@ public:
 
     float Alpha() const { return _setup.alpha; }
     void SetAlpha(float alpha) { _setup.alpha = Clamp01(alpha); }
+    Tween FadeTo(float alpha, float seconds) {
+        return Tween::To(Ref(this), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
+    }
     bool BlocksTouches() const { return _setup.blocksTouches; }
     void SetBlocksTouches(bool blocks) { _setup.blocksTouches = blocks; }
     /// While false, everything in the group still stops touches, but nothing answers them.

@@ -10,7 +10,7 @@ void JoystickPanel::OnCreate() {
     _joyStickTrigger->onDown.Subscribe(this, &JoystickPanel::OnStartMoving);
 }
 
-void JoystickPanel::OnStartMoving(const PointerEvent&) {
+void JoystickPanel::OnStartMoving() {
     RunningGame()->StartGame();
     _joyStickTrigger->onDown.Clear();
 }

@@ -19,7 +19,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnStartMoving(const PointerEvent& event);
+    void OnStartMoving();
 
     Ref<Joystick> _joystick;
     Ref<PointerEvents> _joyStickTrigger;

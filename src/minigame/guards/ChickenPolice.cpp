@@ -49,7 +49,7 @@ Routine ChickenPolice::IE_Shoot() {
 
         _bullet->SetActive(false);
         target->Anim().TransitionCharacterState(CharacterAnimState::DIE);
-        if (IsAudible(*target)) {
+        if (_controller->IsAudible(*target)) {
             SoundManager::PlayAudio(SoundType::SFX_RG_Die);
         }
         _targetList.pop_front();
@@ -64,13 +64,9 @@ void ChickenPolice::Fire(PlayerBase& target) {
     _shootFX->Play();
     _tracerFX->Clear();
     Tween::Move(_bullet, target.GetEntity().Position() + kChest, kFlightTime);
-    if (IsAudible(target)) {
+    if (_controller->IsAudible(target)) {
         SoundManager::PlayAudio(SoundType::SFX_Gun);
     }
-}
-
-bool ChickenPolice::IsAudible(const PlayerBase& target) const {
-    return !_controller->IsGameOver() || target.IsHuman();
 }
 
 }

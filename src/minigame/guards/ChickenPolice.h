@@ -34,8 +34,6 @@ private:
     void OnStart() override;
     Routine IE_Shoot();
     void Fire(PlayerBase& target);
-    /// Once the round is over, only shots at the human are heard.
-    bool IsAudible(const PlayerBase& target) const;
 
     Ref<Animator> _anim;
     Ref<Entity> _bullet;

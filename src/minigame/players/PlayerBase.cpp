@@ -1,5 +1,6 @@
 #include "minigame/players/PlayerBase.h"
 
+#include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "foundation/characters/PointCharacter.h"
 #include "foundation/core/MiniGameEventManager.h"
@@ -70,6 +71,14 @@ void PlayerBase::SmoothRotate(Vec3 lookDirection) {
     if (gap > 0) {
         GetEntity().SetRotation(gap <= kSnapTurn ? target : Lerp(current, target, kTurnPerStep));
     }
+}
+
+void PlayerBase::FaceBack(float seconds) const {
+    Tween::Rotate(_anim->GetEntity(), Euler(0, 180, 0), seconds);
+}
+
+void PlayerBase::Scatter(float radius) {
+    GetEntity().SetPosition(GetEntity().Position() + OnGround(Random::InsideUnitCircle() * radius));
 }
 
 void PlayerBase::StopMove() {
@@ -144,16 +153,22 @@ void PlayerBase::Eliminate() {
     OnEliminate();
 }
 
-void PlayerBase::FinishChallenge() {
+bool PlayerBase::BecomeSafe() {
     if (IsTagged || !IsAlive || _isSafe) {
-        return;
+        return false;
     }
     _isSafe = true;
     SetEnabled(false);
     _isMoving = false;
     EventManager::OnPlayerFinishChallenge(*this);
-    SoundManager::PlayAudio(SoundType::SFX_Chicken_Success);
-    OnFinishChallenge();
+    return true;
+}
+
+void PlayerBase::FinishChallenge() {
+    if (BecomeSafe()) {
+        SoundManager::PlayAudio(SoundType::SFX_Chicken_Success);
+        OnFinishChallenge();
+    }
 }
 
 void PlayerBase::Revive() {

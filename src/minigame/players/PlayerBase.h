@@ -17,6 +17,8 @@ namespace MiniGame {
 /// the character's root, beside its body and collider. The tag "Player" marks the human.
 class PlayerBase : public Component, public ContactListener {
 public:
+    static constexpr float kFaceBackTime = 0.2f;
+
     /// `moveByRigidbody` moves it by the body's velocity, and not by its transform.
     explicit PlayerBase(bool moveByRigidbody = false) : _moveByRigidbody(moveByRigidbody) {}
 
@@ -30,6 +32,9 @@ public:
     bool IsMoving() const { return _isMoving; }
     /// Inside a "Restrict Movement" zone.
     bool IsRestrictMovement() const { return _isRestrictMovement; }
+
+    /// Turns the skin, and not the body, to face back down a course that runs along +z.
+    void FaceBack(float seconds = kFaceBackTime) const;
 
     /// Once, and not when safe. Disables this component.
     virtual void Eliminate();
@@ -74,6 +79,11 @@ protected:
     virtual void OnPlayerJump();
     /// For a moment of real time, lasting contact does not count as landing.
     virtual void CooldownCheckOnGround();
+
+    /// The silent part of `FinishChallenge`. False, with nothing changed, when it may not finish.
+    bool BecomeSafe();
+    /// Moves it to a random place within `radius` on the ground.
+    void Scatter(float radius);
 
     virtual void OnEliminate() {}
     virtual void OnFinishChallenge() {}

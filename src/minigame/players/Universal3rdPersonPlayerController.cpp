@@ -60,11 +60,7 @@ void Universal3rdPersonPlayerController::ChangeState(PlayerState newState) {
     case PlayerState::DANCE: _anim->TransitionCharacterState(CharacterAnimState::IDLE); break;
     case PlayerState::DIE: break;
     }
-    if (newState == PlayerState::RUN) {
-        _smokeRunFX->Play();
-    } else {
-        _smokeRunFX->Stop();
-    }
+    _smokeRunFX->SetEmitting(newState == PlayerState::RUN);
 }
 
 void Universal3rdPersonPlayerController::OnTriggerEnter(Collider& other) {

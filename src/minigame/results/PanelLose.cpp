@@ -23,9 +23,9 @@ constexpr float kReviveOfferTime = 5;
 }
 
 void PanelLose::OnCreate() {
-    _parts.btRevive->onClick.Subscribe(this, &PanelLose::OnClickRevive);
-    _parts.btTryAgain->onClick.Subscribe(this, &PanelLose::OnClickRestart);
-    _parts.btNext->onClick.Subscribe(this, &PanelLose::OnClickNext);
+    _setup.btRevive->onClick.Subscribe(this, &PanelLose::OnClickRevive);
+    _setup.btTryAgain->onClick.Subscribe(this, &PanelLose::OnClickRestart);
+    _setup.btNext->onClick.Subscribe(this, &PanelLose::OnClickNext);
 }
 
 void PanelLose::OnEnable() {
@@ -33,7 +33,7 @@ void PanelLose::OnEnable() {
     SoundManager::PlayAudio(SoundType::SFX_Popup_Lose);
     GlobalObject::Instance->RateManager()->Show();
     AdsManager::Instance->SetLocation(AdLocation::Lose);
-    _parts.iconDie->SetSprite(DataManager::Instance->SkinInfoSO().GetPlayerSkin().SpriteDie());
+    _setup.iconDie->SetSprite(DataManager::Instance->SkinInfoSO().GetPlayerSkin().SpriteDie());
     StartRoutine(IE_ShowButtons());
 }
 
@@ -43,22 +43,22 @@ void PanelLose::OnDisable() {
 
 Routine PanelLose::IE_ShowButtons() {
     ShowReviveOffer(true);
-    Tween::KillAll(*_parts.reviveFill);
-    _parts.reviveFill->SetFillAmount(1);
+    Tween::KillAll(*_setup.reviveFill);
+    _setup.reviveFill->SetFillAmount(1);
     co_await EndOfFrame();
     co_await Seconds(kRatingPromptGrace);
     co_await Until([] { return !GlobalObject::Instance->RateManager()->IsActiveAndEnabled(); });
 
-    Tween::To(_parts.reviveFill, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kReviveOfferTime)
+    Tween::To(_setup.reviveFill, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kReviveOfferTime)
         .SetEase(Ease::Linear);
     co_await Seconds(kReviveOfferTime);
     ShowReviveOffer(false);
 }
 
 void PanelLose::ShowReviveOffer(bool shown) {
-    _parts.btRevive->GetEntity().SetActive(shown);
-    _parts.btTryAgain->GetEntity().SetActive(!shown);
-    _parts.btNext->GetEntity().SetActive(!shown);
+    _setup.btRevive->GetEntity().SetActive(shown);
+    _setup.btTryAgain->GetEntity().SetActive(!shown);
+    _setup.btNext->GetEntity().SetActive(!shown);
 }
 
 // Each answer belongs to the lost round, so that a late one cannot act on its successor.

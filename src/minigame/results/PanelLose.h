@@ -16,7 +16,7 @@ public:
         /// Shows the death picture of the player's skin.
         Ref<Image> iconDie;
     };
-    explicit PanelLose(const Setup& setup) : _parts(setup) {}
+    explicit PanelLose(const Setup& setup) : _setup(setup) {}
 
 private:
     void OnCreate() override;
@@ -29,7 +29,7 @@ private:
     void OnClickRestart();
     void OnClickNext();
 
-    Setup _parts;
+    Setup _setup;
 };
 
 }

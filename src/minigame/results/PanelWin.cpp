@@ -42,25 +42,25 @@ void PanelWin::Show(Action callback) {
 }
 
 void PanelWin::OnEnable() {
-    _parts.btnContinue->SetActive(true);
+    _setup.btnContinue->SetActive(true);
     StartLuckyBar();
     _coinReward = GameManager::Instance->MiniGameInfo()->GetReward();
     StartRoutine(IE_PayReward());
-    _parts.coinRewardTxt->SetText(std::to_string(_coinReward));
-    _parts.coinRewardX3Txt->SetText(std::to_string(_coinReward * 3));
+    _setup.coinRewardTxt->SetText(std::to_string(_coinReward));
+    _setup.coinRewardX3Txt->SetText(std::to_string(_coinReward * 3));
     OfferX3(true);
     SoundManager::PlayAudio(SoundType::SFX_Popup_Win);
     GlobalObject::Instance->RateManager()->Show();
     AdsManager::Instance->SetLocation(AdLocation::Win);
-    _parts.content1Obj->SetActive(true);
-    _parts.content2Obj->SetActive(false);
+    _setup.content1Obj->SetActive(true);
+    _setup.content2Obj->SetActive(false);
 }
 
 void PanelWin::OnDisable() {
-    Tween::KillAll(*_parts.dotBar);
+    Tween::KillAll(*_setup.dotBar);
     OfferX3(false);
     // Or the next opening would show the offer for an instant, which counts as a step of its progress.
-    _parts.content2Obj->SetActive(false);
+    _setup.content2Obj->SetActive(false);
 }
 
 Routine PanelWin::IE_PayReward() {
@@ -69,29 +69,29 @@ Routine PanelWin::IE_PayReward() {
 }
 
 void PanelWin::StartLuckyBar() {
-    const auto place = [panel = Ref(this), cursor = _parts.dotBar](float x) {
+    const auto place = [panel = Ref(this), cursor = _setup.dotBar](float x) {
         cursor->SetLocalPosition({x, cursor->LocalPosition().y, cursor->LocalPosition().z});
         panel->CheckCoinClaim();
     };
     place(-kLuckyBarReach);
-    Tween::Value(_parts.dotBar, -kLuckyBarReach, _parts.pointEndArrow->LocalPosition().x, kSweepTime, place)
+    Tween::Value(_setup.dotBar, -kLuckyBarReach, _setup.pointEndArrow->LocalPosition().x, kSweepTime, place)
         .SetEase(Ease::Linear)
         .SetLoops(Tween::kForever, LoopType::Yoyo)
         .OnRealTime();
 }
 
 int PanelWin::CheckCoinClaim() {
-    const int multiplier = LuckyMultiplier(_parts.dotBar->LocalPosition().x);
-    _parts.coinRewardX3Txt->SetText(std::to_string(_coinReward * multiplier));
+    const int multiplier = LuckyMultiplier(_setup.dotBar->LocalPosition().x);
+    _setup.coinRewardX3Txt->SetText(std::to_string(_coinReward * multiplier));
     return multiplier;
 }
 
 void PanelWin::OfferX3(bool offered) {
-    _parts.btX3Reward->SetInteractable(offered);
-    Tween::KillAll(*_parts.x3Icon);
-    _parts.x3Icon->SetLocalRotation(Euler(0, 0, offered ? -kWiggleAngle : 0));
+    _setup.btX3Reward->SetInteractable(offered);
+    Tween::KillAll(*_setup.x3Icon);
+    _setup.x3Icon->SetLocalRotation(Euler(0, 0, offered ? -kWiggleAngle : 0));
     if (offered) {
-        Tween::LocalRotate(_parts.x3Icon, Euler(0, 0, kWiggleAngle), kWiggleTime)
+        Tween::LocalRotate(_setup.x3Icon, Euler(0, 0, kWiggleAngle), kWiggleTime)
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::kForever, LoopType::Yoyo);
     }
@@ -116,8 +116,8 @@ void PanelWin::OnClickedBtnGetBarLucky() {
 }
 
 void PanelWin::PayLuckyBonus() {
-    _parts.btnContinue->SetActive(false);
-    Tween::KillAll(*_parts.dotBar);
+    _setup.btnContinue->SetActive(false);
+    Tween::KillAll(*_setup.dotBar);
     Pay(_coinReward * CheckCoinClaim(), kLuckyAnnouncedAfter);
     OfferX3(false);
     Global::EventManager::BlockUIRaycast(true);
@@ -126,7 +126,7 @@ void PanelWin::PayLuckyBonus() {
         Global::EventManager::BlockUIRaycast(false);
         OnNextActionPressNoThanks();
     }).OnRealTime();
-    _parts.coinEffect->AnimCoins(_parts.coinEffect->GetEntity(), *_parts.coinBoardIcon);
+    _setup.coinEffect->AnimCoins(_setup.coinEffect->GetEntity(), *_setup.coinBoardIcon);
 }
 
 void PanelWin::OnClickContinue() {
@@ -147,8 +147,8 @@ void PanelWin::OnNextActionPressNoThanks() {
         GoOnToNextGame();
         return;
     }
-    _parts.content1Obj->SetActive(false);
-    _parts.content2Obj->SetActive(true);
+    _setup.content1Obj->SetActive(false);
+    _setup.content2Obj->SetActive(true);
     GlobalObject::Instance->Advertising()->ShowBannerMRec(true);
 }
 

@@ -34,7 +34,7 @@ public:
         /// The cursor, and a sibling that marks the far end of its way.
         Ref<Entity> dotBar, pointEndArrow;
     };
-    explicit PanelWin(const Setup& setup) : _parts(setup) {}
+    explicit PanelWin(const Setup& setup) : _setup(setup) {}
 
     /// For a cursor at that local x.
     static int LuckyMultiplier(float x);
@@ -59,7 +59,7 @@ private:
     void PayLuckyBonus();
     void OnNextActionPressNoThanks();
 
-    Setup _parts;
+    Setup _setup;
     int _coinReward = 0;
 };
 

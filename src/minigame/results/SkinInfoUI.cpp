@@ -34,23 +34,23 @@ float CoverAt(float progress) {
 }
 
 void SkinInfoUI::SetupUI(const SkinInfo& skinInfo, bool isUnlockSkin) {
-    if (_parts.panelUnlockedBuySkin) {
-        _parts.panelUnlockedBuySkin->SetActive(false);
+    if (_setup.panelUnlockedBuySkin) {
+        _setup.panelUnlockedBuySkin->SetActive(false);
     }
     ShowWaysOut(false);
 
     _skinInfo = &skinInfo;
-    _parts.preview->SetSprite(skinInfo.PreviewSpr());
-    _parts.fillProgress->SetSprite(skinInfo.PreviewSpr());
-    _parts.priceTxt->SetText(std::to_string(skinInfo.Price()));
-    _parts.skinNameTxt->SetText(skinInfo.Name());
-    _parts.btPurchase->SetInteractable(true);
-    _parts.btUnlock->SetInteractable(true);
+    _setup.preview->SetSprite(skinInfo.PreviewSpr());
+    _setup.fillProgress->SetSprite(skinInfo.PreviewSpr());
+    _setup.priceTxt->SetText(std::to_string(skinInfo.Price()));
+    _setup.skinNameTxt->SetText(skinInfo.Name());
+    _setup.btPurchase->SetInteractable(true);
+    _setup.btUnlock->SetInteractable(true);
 
-    _parts.btPurchase->GetEntity().SetActive(!isUnlockSkin);
-    _parts.btUnlock->GetEntity().SetActive(isUnlockSkin);
-    _parts.fillProgress->GetEntity().SetActive(isUnlockSkin);
-    _parts.progressTxt->GetEntity().SetActive(isUnlockSkin);
+    _setup.btPurchase->GetEntity().SetActive(!isUnlockSkin);
+    _setup.btUnlock->GetEntity().SetActive(isUnlockSkin);
+    _setup.fillProgress->GetEntity().SetActive(isUnlockSkin);
+    _setup.progressTxt->GetEntity().SetActive(isUnlockSkin);
     if (isUnlockSkin) {
         AddProgressUnlockSkin();
     }
@@ -63,10 +63,10 @@ void SkinInfoUI::AddProgressUnlockSkin() {
     Static::SetUnlockSkinProgress(progress);
 
     const bool full = progress >= kFullProgress;
-    _parts.progressTxt->SetText(fmt::format("{}%", full ? 100 : progress));
-    _parts.fillProgress->SetFillAmount(CoverAt(before));
+    _setup.progressTxt->SetText(fmt::format("{}%", full ? 100 : progress));
+    _setup.fillProgress->SetFillAmount(CoverAt(before));
     _filling.Kill();
-    _filling = Tween::To(_parts.fillProgress, &Image::FillAmount, &Image::SetFillAmount, CoverAt(progress), kFillTime)
+    _filling = Tween::To(_setup.fillProgress, &Image::FillAmount, &Image::SetFillAmount, CoverAt(progress), kFillTime)
                    .OnComplete({this, [this, full] { OnProgressShown(full); }});
 }
 
@@ -76,21 +76,21 @@ void SkinInfoUI::OnProgressShown(bool full) {
     if (!full || UIManager::Instance->Get<PanelUnlockSkin>().IsActiveAndEnabled()) {
         return;
     }
-    _parts.progressTxt->GetEntity().SetActive(false);
-    if (_parts.panelUnlockedBuySkin) {
-        _parts.panelUnlockedBuySkin->SetActive(true);
+    _setup.progressTxt->GetEntity().SetActive(false);
+    if (_setup.panelUnlockedBuySkin) {
+        _setup.panelUnlockedBuySkin->SetActive(true);
     }
     Show(*_skinInfo);
 }
 
 void SkinInfoUI::ShowWaysOut(bool shown) {
-    for (const Ref<CanvasGroup>& button : {_parts.btnHome, _parts.btnNothanks}) {
+    for (const Ref<CanvasGroup>& button : {_setup.btnHome, _setup.btnNothanks}) {
         if (!button) {
             continue;
         }
         button->GetEntity().SetActive(shown);
         if (shown) {
-            Tween::To(button, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.0f, kFadeInTime);
+            button->FadeTo(1, kFadeInTime);
         } else {
             button->SetAlpha(0);
         }
@@ -129,9 +129,9 @@ void SkinInfoUI::OnVideoWatched() {
 
 void SkinInfoUI::UnlockSkin() {
     _skinInfo->SetUnlocked(true);
-    _parts.btPurchase->SetInteractable(false);
-    _parts.btUnlock->SetInteractable(false);
-    _parts.fillProgress->GetEntity().SetActive(false);
+    _setup.btPurchase->SetInteractable(false);
+    _setup.btUnlock->SetInteractable(false);
+    _setup.fillProgress->GetEntity().SetActive(false);
     UIManager::Instance->Get<PanelUnlockSkin>().Show(*_skinInfo);
     GameManager::Instance->EquipSkin(_skinInfo->Id());
 }

@@ -28,7 +28,7 @@ public:
         /// Optional; shown at full progress.
         Ref<Entity> panelUnlockedBuySkin;
     };
-    explicit SkinInfoUI(const Setup& setup) : _parts(setup) {}
+    explicit SkinInfoUI(const Setup& setup) : _setup(setup) {}
 
     /// Setting up a progress card (`isUnlockSkin`) adds a step to the stored progress.
     void SetupUI(const SkinInfo& skinInfo, bool isUnlockSkin);
@@ -47,7 +47,7 @@ private:
     void OnVideoWatched();
     void UnlockSkin();
 
-    Setup _parts;
+    Setup _setup;
     const SkinInfo* _skinInfo = nullptr;
     Tween _filling;
 };

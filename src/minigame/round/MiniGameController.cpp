@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "minigame/panels/PanelNavigate.h"
 #include "minigame/panels/PanelRevive.h"
+#include "minigame/players/PlayerBase.h"
 #include "minigame/results/PanelLose.h"
 #include "minigame/results/PanelWin.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -49,6 +50,10 @@ void MiniGameController::ReportQuit() {
     if (!_isGameOver && !std::exchange(_quitReported, true)) {
         AnalyticsManager::Instance->LogLevelEndEvent(false, "quit");
     }
+}
+
+bool MiniGameController::IsAudible(const PlayerBase& character) const {
+    return !_isGameOver || character.IsHuman();
 }
 
 void MiniGameController::StartGame() {

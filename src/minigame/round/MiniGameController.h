@@ -37,6 +37,8 @@ public:
     bool IsGameOver() const { return _isGameOver; }
     bool IsGameWon() const { return _isGameOver && _isGameWon; }
     bool GamePaused() const { return _gamePaused; }
+    /// Whether what befalls a character makes a sound: once the round is over, only the human is heard.
+    bool IsAudible(const PlayerBase& character) const;
     /// For games in which play can begin without `StartGame`.
     virtual bool HasPlayBegun() const { return _isGameStart; }
 

@@ -21,30 +21,30 @@ void PanelControl::OnEnable() {
 void PanelControl::OnStart() {
     _canvasGroup = GetEntity().Get<CanvasGroup>();
     _player = RunningGame()->Player().As<PlayerController>();
-    _parts.tap2Start->SetActive(true);
-    _parts.balanceUI->SetActive(false);
+    _setup.tap2Start->SetActive(true);
+    _setup.balanceUI->SetActive(false);
 }
 
 void PanelControl::OnFrame() {
     const float lean = _player->Balance();
-    _parts.balance->SetLocalRotation(Euler(0, 0, lean < 0 ? -lean * _parts.limitAngleL : lean * _parts.limitAngleR));
+    _setup.balance->SetLocalRotation(Euler(0, 0, lean < 0 ? -lean * _setup.limitAngleL : lean * _setup.limitAngleR));
 }
 
 void PanelControl::Tap2Start() {
     UIHelper::SingleInteractUIWithEffect([this] {
         _player->StartMove();
-        _parts.tap2Start->SetActive(false);
-        _parts.balanceUI->SetActive(true);
+        _setup.tap2Start->SetActive(false);
+        _setup.balanceUI->SetActive(true);
     });
 }
 
 void PanelControl::Tap(bool left) {
     UIHelper::SingleInteractUIWithEffect([this, left] {
         _player->AddForce(left);
-        _parts.leftBtHightlight->SetActive(false);
-        _parts.rightBtHightlight->SetActive(false);
+        _setup.leftBtHightlight->SetActive(false);
+        _setup.rightBtHightlight->SetActive(false);
         StopRoutines();
-        StartRoutine(IE_Flash(left ? _parts.leftBtHightlight : _parts.rightBtHightlight));
+        StartRoutine(IE_Flash(left ? _setup.leftBtHightlight : _setup.rightBtHightlight));
     });
 }
 

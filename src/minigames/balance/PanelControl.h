@@ -21,7 +21,7 @@ public:
         Ref<Entity> balance;
         Ref<Entity> leftBtHightlight, rightBtHightlight;
     };
-    explicit PanelControl(const Setup& setup) : _parts(setup) {}
+    explicit PanelControl(const Setup& setup) : _setup(setup) {}
 
     void Tap2Start();
     void TapLeft() { Tap(true); }
@@ -35,7 +35,7 @@ private:
     void Tap(bool left);
     Routine IE_Flash(Ref<Entity> highlight);
 
-    Setup _parts;
+    Setup _setup;
     Ref<PlayerController> _player;
     Ref<CanvasGroup> _canvasGroup;
 };

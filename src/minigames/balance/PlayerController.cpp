@@ -1,7 +1,6 @@
 #include "minigames/balance/PlayerController.h"
 
 #include "engine/core/Random.h"
-#include "engine/tween/Tween.h"
 #include "foundation/core/MiniGameEventManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "minigame/panels/MiniGameUIManager.h"
@@ -107,7 +106,7 @@ Routine PlayerController::IE_Victory() {
 }
 
 void PlayerController::OnFinishChallenge() {
-    Tween::LocalRotate(_anim->GetEntity(), Euler(0, 180, 0), kTurnTime);
+    FaceBack(kTurnTime);
     _anim->TransitionCharacterState(CharacterAnimState::DANCE);
 }
 

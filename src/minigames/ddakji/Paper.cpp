@@ -18,26 +18,26 @@ constexpr float kRayLength = 2;
 
 void Paper::OnCreate() {
     _anim = GetEntity().Get<ClipPlayer>();
-    _aimRender = _parts.aim->Get<SpriteRenderer>();
+    _aimRender = _setup.aim->Get<SpriteRenderer>();
     PlayIdleAnim();
     ShowAim(false);
     SetEnabled(false);
     EventManager::OnGameOver.Subscribe(this, [this] { ShowAim(false); });
-    EventManager::OnPlayerRevive.Subscribe(this, [this] { _parts.bluePaper->ResetPaper(); });
+    EventManager::OnPlayerRevive.Subscribe(this, [this] { _setup.bluePaper->ResetPaper(); });
 }
 
 void Paper::OnLateFrame() {
-    const Entity& aim = *_parts.aim;
+    const Entity& aim = *_setup.aim;
     isTrue = Physics::Raycast(aim.Position(), aim.Forward(), kRayLength, {.layers = _paperLayerMask}).has_value();
-    _aimRender->SetSprite(_parts.spritesAnim[isTrue ? 1 : 0]);
+    _aimRender->SetSprite(_setup.spritesAnim[isTrue ? 1 : 0]);
 }
 
 void Paper::MoveAim() {
     SetEnabled(true);
     ShowAim(true);
-    _parts.aim->SetPosition(_parts.left->Position());
+    _setup.aim->SetPosition(_setup.left->Position());
     _sweep.Kill();
-    _sweep = Tween::Move(_parts.aim, _parts.right->Position(), kSweepTime)
+    _sweep = Tween::Move(_setup.aim, _setup.right->Position(), kSweepTime)
                  .SetEase(Ease::Linear)
                  .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
@@ -49,23 +49,23 @@ bool Paper::LockAim() {
 }
 
 void Paper::ThrowBluePaper() const {
-    _parts.bluePaper->Throw(_parts.aim->Position());
+    _setup.bluePaper->Throw(_setup.aim->Position());
 }
 
 void Paper::PlayPaperSlapAnim(bool isWin) const {
-    _parts.myPaper->SetActive(true);
+    _setup.myPaper->SetActive(true);
     SoundManager::PlayAudio(SoundType::SFX_Throw_Paper);
-    _anim->Restart(Random::Pick(isWin ? _parts.winClips : _parts.loseClips));
+    _anim->Restart(Random::Pick(isWin ? _setup.winClips : _setup.loseClips));
 }
 
 void Paper::PlayIdleAnim() const {
-    _parts.myPaper->SetActive(false);
-    _anim->Play(_parts.idleClip);
+    _setup.myPaper->SetActive(false);
+    _anim->Play(_setup.idleClip);
 }
 
 void Paper::PlaySlapSFX() const {
     SoundManager::PlayAudio(SoundType::SFX_Slap_Papper);
-    _parts.hitFX->Play();
+    _setup.hitFX->Play();
 }
 
 }

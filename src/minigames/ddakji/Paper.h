@@ -32,17 +32,17 @@ public:
         Ref<BluePaper> bluePaper;
     };
 
-    explicit Paper(Setup setup) : _parts(std::move(setup)) {}
+    explicit Paper(Setup setup) : _setup(std::move(setup)) {}
 
     /// Sweeps from the left end, to and fro, on game time.
     void MoveAim();
     /// Stops the sweep, and tells whether it is on target.
     bool LockAim();
-    void ShowAim(bool shown) const { _parts.aim->SetActive(shown); }
+    void ShowAim(bool shown) const { _setup.aim->SetActive(shown); }
 
     void ThrowBluePaper() const;
     void PlayPaperSlapAnim(bool isWin) const;
-    void PlayBounceAnim() const { _anim->Restart(_parts.bounceClip); }
+    void PlayBounceAnim() const { _anim->Restart(_setup.bounceClip); }
     void PlayIdleAnim() const;
     /// For the slap clips, at the moment of the hit.
     void PlaySlapSFX() const;
@@ -55,7 +55,7 @@ private:
     /// After the sweep has moved, so that a tap is judged by the very picture that the player saw.
     void OnLateFrame() override;
 
-    Setup _parts;
+    Setup _setup;
     Ref<ClipPlayer> _anim;
     Ref<SpriteRenderer> _aimRender;
     LayerMask _paperLayerMask{LayerMask::kDefaultLayer};

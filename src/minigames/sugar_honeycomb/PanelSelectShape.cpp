@@ -51,7 +51,7 @@ Routine PanelSelectShape::IE_Hide() {
         Tween::MoveX(card, card.Position().x + (i % 2 == 0 ? -slide : slide), kSlideSeconds);
     }
     co_await Seconds(kFadeDelay);
-    Tween::To(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, kFadeSeconds);
+    _canvasGroup->FadeTo(0, kFadeSeconds);
     co_await Seconds(kSlideSeconds - kFadeDelay);
     Hide();
 }

@@ -85,9 +85,7 @@ Tween RateManager::Slide(float toY, float fromAlpha, float toAlpha) {
     _setup.canvasGroup->SetAlpha(fromAlpha);
     _sequence1.Kill();
     _sequence1 = Tween::Sequence(this);
-    return _sequence1
-        .Append(Tween::To(_setup.canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, toAlpha, time)
-                    .SetEase(Ease::Linear))
+    return _sequence1.Append(_setup.canvasGroup->FadeTo(toAlpha, time).SetEase(Ease::Linear))
         .Join(
             Tween::To(_setup.container, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, time)
                 .SetEase(Ease::Linear));

@@ -15,7 +15,7 @@ namespace {
 constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
 constexpr Vec3 kStart{0, 0, 1.3f};
 constexpr RoundKit::View kView{.from = {0, 4.3f, -5.5f}, .at = {0, 0, 2.3f}, .fieldOfView = 64};
-constexpr RoundKit::View kPoster{.from = {-1.15f, 2.5f, 17.6f}, .at = {0, 0.45f, 14.6f}, .fieldOfView = 54};
+constexpr RoundKit::View kPosterView{.from = {-1.15f, 2.5f, 17.6f}, .at = {0, 0.45f, 14.6f}, .fieldOfView = 54};
 /// A loss is seen from high above, down to the splash.
 constexpr RoundKit::CloseUp kCloseUp{.win = {.pitch = 14, .width = 4.6f}, .loss = {.pitch = 68, .width = 6.5f}};
 constexpr float kFullTilt = 20;
@@ -73,7 +73,7 @@ MiniGameController& BuildGame(Entity& root) {
     PlayerBase& walker = AddWalker(root);
     RoundKit::AddCamera(root, kView).GetEntity().Add<CameraFollow>({.target = walker.GetEntity()});
     RoundKit::AddCloseUp(root, walker.GetEntity(), kCloseUp);
-    RoundKit::AddPosterCamera(root, kPoster);
+    RoundKit::AddPosterCamera(root, kPosterView);
     return root.Add<BalanceController>({.player = walker, .playersAlive = {walker}});
 }
 

@@ -50,7 +50,7 @@ Button& AddTapToStart(Entity& panel) {
 }
 
 void AddScreens(Entity& root) {
-    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(RoundKit::AddScreen(root), "balance panel"));
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(RoundKit::AddScreen(root), "control panel"));
 
     Entity& controls = Kit::AddGroup(panel, "controls");
     Entity& needle = AddGauge(controls);
@@ -69,8 +69,8 @@ void AddScreens(Entity& root) {
                                            .leftBtHightlight = left.flash,
                                            .rightBtHightlight = right.flash});
     start.onClick.Subscribe(&rules, &PanelControl::Tap2Start);
-    left.touches.onDown.Subscribe(rules, [&rules](const PointerEvent&) { rules.TapLeft(); });
-    right.touches.onDown.Subscribe(rules, [&rules](const PointerEvent&) { rules.TapRight(); });
+    left.touches.onDown.Subscribe(&rules, &PanelControl::TapLeft);
+    right.touches.onDown.Subscribe(&rules, &PanelControl::TapRight);
 }
 
 }

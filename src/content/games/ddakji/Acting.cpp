@@ -14,7 +14,7 @@ constexpr float kLeapHeight = 0.7f, kLeapTime = 0.45f, kLeapFade = 0.05f;
 
 void Acting::OnEnable() {
     const auto rivalPlays = [this](CharacterAnimState state) {
-        return [this, state] { _cast.rival->Anim().TransitionCharacterState(state); };
+        return [this, state] { _setup.rival->Anim().TransitionCharacterState(state); };
     };
     Listen(EventManager::OnGameWin, rivalPlays(CharacterAnimState::FALL));
     Listen(EventManager::OnGameLose, rivalPlays(CharacterAnimState::DANCE));
@@ -22,15 +22,15 @@ void Acting::OnEnable() {
 }
 
 void Acting::OnLateFrame() {
-    const bool thrown = std::ranges::any_of(_cast.thrownTiles, [](Ref<Entity> tile) { return tile->IsActive(); });
-    if (thrown && _cast.heldTile->IsActive()) {
+    const bool thrown = std::ranges::any_of(_setup.thrownTiles, [](Ref<Entity> tile) { return tile->IsActive(); });
+    if (thrown && _setup.heldTile->IsActive()) {
         StartRoutine(IE_Leap());
     }
-    _cast.heldTile->SetActive(!thrown && !RunningGame()->IsGameOver());
+    _setup.heldTile->SetActive(!thrown && !RunningGame()->IsGameOver());
 }
 
 Routine Acting::IE_Leap() const {
-    CharacterAnimController& model = _cast.human->Anim();
+    CharacterAnimController& model = _setup.human->Anim();
     model.TransitionCharacterState(CharacterAnimState::JUMP_NO_DELAY, kLeapFade);
     Tween::Jump(model.GetEntity(), model.GetEntity().Position(), kLeapHeight, 1, kLeapTime);
     co_await Seconds(kLeapTime);

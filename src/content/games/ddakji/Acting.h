@@ -14,7 +14,7 @@ public:
         std::vector<Ref<Entity>> thrownTiles;
     };
 
-    explicit Acting(Setup setup) : _cast(std::move(setup)) {}
+    explicit Acting(Setup setup) : _setup(std::move(setup)) {}
 
 private:
     void OnEnable() override;
@@ -22,7 +22,7 @@ private:
 
     Routine IE_Leap() const;
 
-    Setup _cast;
+    Setup _setup;
 };
 
 }

@@ -22,22 +22,16 @@ constexpr RoundKit::View kIntroView{.from = {0, 4.2f, -11}, .at = {0, 3.6f, 6}};
 constexpr RoundKit::View kPlayView{.from = {0, 4.9f, -6}, .at = {0, 1.35f, 1.6f}};
 constexpr RoundKit::View kWinView{.from = {-0.7f, 3.2f, -5}, .at = {-0.2f, 1.25f, 2}};
 constexpr RoundKit::View kLoseView{.from = {-1.3f, 3.4f, -5.8f}, .at = {-0.35f, 1.1f, 2.5f}};
-constexpr RoundKit::View kPoster{.from = {-0.2f, 2.5f, -3.3f}, .at = {-0.1f, 0.75f, 1.6f}, .fieldOfView = 44};
-
-Entity& AddViewpoint(Entity& parent, std::string name, const RoundKit::View& view) {
-    Entity& viewpoint = parent.AddChild(std::move(name), {view.from});
-    viewpoint.SetLocalRotation(LookRotation(view.at - view.from));
-    return viewpoint;
-}
+constexpr RoundKit::View kPosterView{.from = {-0.2f, 2.5f, -3.3f}, .at = {-0.1f, 0.75f, 1.6f}, .fieldOfView = 44};
 
 CameraManager& AddCameras(Entity& root) {
     Entity& views = root.AddChild("views");
     Camera& camera = RoundKit::AddCamera(views, kIntroView);
-    RoundKit::AddPosterCamera(views, kPoster);
+    RoundKit::AddPosterCamera(views, kPosterView);
     return views.Add<CameraManager>({.mainCam = camera.GetEntity(),
-                                     .playPos = AddViewpoint(views, "play view", kPlayView),
-                                     .gameLosePos = AddViewpoint(views, "lose view", kLoseView),
-                                     .gameWinPos = AddViewpoint(views, "win view", kWinView)});
+                                     .playPos = RoundKit::AddViewpoint(views, "play view", kPlayView),
+                                     .gameLosePos = RoundKit::AddViewpoint(views, "lose view", kLoseView),
+                                     .gameWinPos = RoundKit::AddViewpoint(views, "win view", kWinView)});
 }
 
 }

@@ -17,7 +17,7 @@ const Place kHandPlace = At::Bottom(230, 370);
 const Place kForceBarPlace = At::Right(-120, -135);
 
 void AddControls(Entity& screen) {
-    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "paper controls"));
+    Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "control panel"));
 
     PointerEvents& start = Kit::AddTouchArea(panel, "tap_to_start");
     Kit::AddHintLine(start.GetEntity(), kHintPlace, "Flip the red tile. Tap to play!");
@@ -34,9 +34,9 @@ void AddControls(Entity& screen) {
                                  .step1 = aim.GetEntity(),
                                  .step2 = slap.GetEntity(),
                                  .forceBar = RoundKit::AddForceBar<ForceBar>(slap.GetEntity(), kForceBarPlace)});
-    start.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Tap2Play(); });
-    aim.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step1Tap(); });
-    slap.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step2Tap(); });
+    start.onDown.Subscribe(&controls, &PanelControl::Tap2Play);
+    aim.onDown.Subscribe(&controls, &PanelControl::Step1Tap);
+    slap.onDown.Subscribe(&controls, &PanelControl::Step2Tap);
 }
 
 }

@@ -64,7 +64,7 @@ TileSet AddTileSet(Entity& root) {
         .bounceClip = TileClips::Bounce(),
         .myPaper = slapped,
         .aim = AddAim(set),
-        .spritesAnim = {Sprite::Load("sprites/paper_flip/aim_off.svg"), Sprite::Load("sprites/paper_flip/aim_on.svg")},
+        .spritesAnim = {Sprite::Load("sprites/ddakji/aim_off.svg"), Sprite::Load("sprites/ddakji/aim_on.svg")},
         .hitFX = Effects::AddStars(set, {.position = kUp * 0.3f, .scale = 1.3f}),
         .bluePaper = missed,
     });

@@ -104,7 +104,7 @@ Entity& AddCracks(Entity& root, const Design& design) {
     MeshBuilder mesh;
     for (int i = 0; i < kCracks; ++i) {
         const float angle = kTau * (static_cast<float>(i) + chance.Range(0.0f, 0.5f)) / kCracks;
-        const Vec2 heading{std::cos(angle), std::sin(angle)};
+        const Vec2 heading = OnUnitCircle(angle);
         const float reach = ReachWithin(design.outline, heading);
         Vec2 from{};
         for (int bend = 1; bend <= kBends; ++bend) {

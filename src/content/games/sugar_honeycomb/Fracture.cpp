@@ -16,17 +16,13 @@ struct Spoke {
     Line points;
 };
 
-Vec2 Heading(float radians) {
-    return {std::cos(radians), std::sin(radians)};
-}
-
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
 // It starts where the ray leaves the outline for the last time, so it never cuts through the design.
 Spoke CutSpoke(const Line& outline, float angle) {
-    const Vec2 ray = Heading(angle);
+    const Vec2 ray = OnUnitCircle(angle);
     Spoke spoke;
     float reach = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -39,15 +35,16 @@ Spoke CutSpoke(const Line& outline, float angle) {
             }
         }
     }
-    spoke.points = {ray * reach, ray * kDesignRadius, Heading(angle + kJag) * Lerp(kDesignRadius, kCandyRadius, 0.3f),
-                    Heading(angle - kJag) * Lerp(kDesignRadius, kCandyRadius, 0.65f)};
+    spoke.points = {ray * reach, ray * kDesignRadius,
+                    OnUnitCircle(angle + kJag) * Lerp(kDesignRadius, kCandyRadius, 0.3f),
+                    OnUnitCircle(angle - kJag) * Lerp(kDesignRadius, kCandyRadius, 0.65f)};
     return spoke;
 }
 
 Fragment CutFragment(const Line& outline, float fromAngle, float toAngle) {
-    Fragment fragment{.outwards = Heading((fromAngle + toAngle) / 2)};
+    Fragment fragment{.outwards = OnUnitCircle((fromAngle + toAngle) / 2)};
     for (int step = 0; step <= kEdgeSteps; ++step) {
-        fragment.edge.push_back(Heading(Lerp(fromAngle, toAngle, static_cast<float>(step) / kEdgeSteps)) *
+        fragment.edge.push_back(OnUnitCircle(Lerp(fromAngle, toAngle, static_cast<float>(step) / kEdgeSteps)) *
                                 kCandyRadius);
     }
     const Spoke first = CutSpoke(outline, fromAngle);

@@ -4,6 +4,7 @@
 
 namespace MiniGame::SugarHoneycomb {
 
+/// The game's template: a whole round on and under `root`.
 MiniGameController& BuildGame(Entity& root);
 
 }

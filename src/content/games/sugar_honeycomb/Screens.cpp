@@ -28,7 +28,7 @@ constexpr float kTitleHeight = 210;
 constexpr Color kPickerWall = Color::Hex(0xFFA93A);
 
 void AddControls(Entity& screen) {
-    Entity& panel = RoundKit::AddControlPanel(screen, "candy controls");
+    Entity& panel = RoundKit::AddControlPanel(screen, "control panel");
     Entity& tracing = Kit::AddGroup(panel, "tracing");
     Entity& breaking = Kit::AddGroup(panel, "breaking");
     breaking.SetActive(false);
@@ -41,14 +41,14 @@ void AddControls(Entity& screen) {
         .step2Tut = Kit::AddHint(breaking, kHintPlace, "Tap on the green!", Kit::Gesture::Tap),
         .forceBar = RoundKit::AddForceBar<ForceBar>(breaking, kForceBarPlace),
     });
-    hold.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step1OnPointerDown(); });
-    hold.onUp.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step1OnPointerUp(); });
-    tap.onDown.Subscribe(controls, [&controls](const PointerEvent&) { controls.Step2OnPointerDown(); });
+    hold.onDown.Subscribe(&controls, &PanelControl::Step1OnPointerDown);
+    hold.onUp.Subscribe(&controls, &PanelControl::Step1OnPointerUp);
+    tap.onDown.Subscribe(&controls, &PanelControl::Step2OnPointerDown);
 }
 
 /// Propped open against the tin, so that the shape shows.
 Entity& AddLid(Entity& face, const std::string& name) {
-    const Sprite picture = Sprite::Load(fmt::format("sprites/candy/{}.svg", name));
+    const Sprite picture = Sprite::Load(fmt::format("sprites/sugar_honeycomb/{}.svg", name));
     Entity& lid = Kit::AddPicture(face, kLidPlace.Sized(160, 300), picture).GetEntity();
     lid.SetName(name);
     lid.SetLocalRotation(Euler(0, 0, 10));

@@ -12,6 +12,14 @@
 #include <link.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker now and then misjudges where the graphics driver's thread-local storage lies, and crashes on it.
+/// Without this interception it still finds that storage, among the loader's allocations.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 constexpr int kSamples = 4;

@@ -30,7 +30,9 @@ class Sprite::Source {
 public:
     explicit Source(TexturePtr texture)
         : _size(texture->Picture().Width(), texture->Picture().Height()), _natural(texture),
-          _scene(std::move(texture)) {}
+          _scene(std::move(texture)) {
+        _natural->DropPicture();
+    }
     explicit Source(std::string_view name) : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()) {}
 
     Vec2 Size() const { return _size; }

@@ -50,14 +50,21 @@ std::vector<Subject> Subjects(double longestRound) {
     return subjects;
 }
 
-/// A first launch, as the window makes it: with a save file and a sound device.
+/// A first launch, with a save file. When it is drawn it is also heard, as in the window.
 struct Launch {
-    explicit Launch(Drawing drawing) : meter(driver, drawing) {}
+    explicit Launch(Drawing drawing)
+        : driver({.app = {.dataDirectory = data.Path()},
+                  .log = [](Log::Level, std::string_view) {},
+                  .beforeLaunch =
+                      [drawing] {
+                          if (drawing == Drawing::On) {
+                              System::Get<AudioSystem>().OpenDevice();
+                          }
+                      }}),
+          meter(driver, drawing) {}
 
     TemporaryDirectory data;
-    Driver driver{{.app = {.dataDirectory = data.Path()},
-                   .log = [](Log::Level, std::string_view) {},
-                   .beforeLaunch = [] { System::Get<AudioSystem>().OpenDevice(); }}};
+    Driver driver;
     FrameMeter meter;
 };
 

@@ -63,7 +63,7 @@ void PrintRow(std::string_view name, const Measurement& measurement) {
 void PrintLegend() {
     fmt::print(R"(
 Times are milliseconds, over the busiest ten seconds. Each row is a fresh process, with sound.
-speed      the same run with no drawing, as times real time
+speed      the same run with no drawing and no sound, as times real time
 ratio      the median drawing, to clearing the screen and drawing one quad
 worst      the longest frame of the whole run; triangles are its highest count
 allocs     heap allocations in the median frame

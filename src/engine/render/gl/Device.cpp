@@ -13,13 +13,15 @@ const void* AsPointer(std::size_t offset) {
 /// For textures that are out of use. It spares the small ones, and the screen just left, from being drawn again.
 constexpr std::size_t kIdleTextureBytes = 4 << 20;
 constexpr std::size_t kSmallTextureBytes = 128 << 10;
+constexpr long kIdleMeshFrames = 600;
 
 }
 
 void Device::BeginFrame() {
-    const auto isGone = [](const auto& entry) { return entry.second.original.expired(); };
-    std::erase_if(_meshes, isGone);
-    std::erase_if(_textures, isGone);
+    std::erase_if(_meshes, [this](const auto& entry) {
+        return entry.second.original.expired() || _frame - entry.second.lastFrame > kIdleMeshFrames;
+    });
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.original.expired(); });
     DropIdleTextures();
     ++_frame;
     _statistics = {};
@@ -40,6 +42,7 @@ void Device::Bind(const Texture& texture) {
 
 void Device::Draw(const Mesh& mesh, std::size_t firstIndex, std::size_t indexCount) {
     MeshCopy& copy = _meshes[&mesh];
+    copy.lastFrame = _frame;
     glBindVertexArray(copy.layout);
     if (copy.original.expired()) {
         copy.original = mesh.weak_from_this();

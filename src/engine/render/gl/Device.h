@@ -12,7 +12,7 @@ namespace Gl {
 /// The graphics card's copies of meshes and textures, and the count of what is drawn with them.
 class Device {
 public:
-    /// Drops the copies of what is gone, and starts counting anew.
+    /// Drops the copies of what is gone or long unused, and starts counting anew.
     void BeginFrame();
     Renderer::Statistics Statistics() const { return _statistics; }
 
@@ -27,6 +27,7 @@ private:
         std::weak_ptr<const Mesh> original;
         VertexArrayHandle layout;
         BufferHandle vertices, indices;
+        long lastFrame = 0;
     };
     struct TextureCopy {
         std::weak_ptr<const Texture> original;

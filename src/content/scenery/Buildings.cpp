@@ -38,9 +38,10 @@ void AddRoundWindow(MeshBuilder& mesh, Vec3 center, float radius) {
 void AddAwning(MeshBuilder& mesh, Color stripes) {
     constexpr int kStripes = 7;
     constexpr float kWidth = 3.8f / kStripes;
+    constexpr int kMiddle = kStripes / 2;
     for (int i = 0; i < kStripes; ++i) {
         const Color color = i % 2 == 0 ? stripes : kCream;
-        const float x = (i - kStripes / 2) * kWidth;
+        const float x = static_cast<float>(i - kMiddle) * kWidth;
         mesh.Extrude({{-1.45f, 2.65f}, {1.15f, 2.65f}, {0, 3.5f}}, kWidth, color, {{x, 0, 0}, {0, -90, 0}});
         mesh.Polygon(ScallopOutline(kWidth / 2), color, {{x, 2.65f, -1.45f}, kStanding});
     }

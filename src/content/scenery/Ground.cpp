@@ -27,7 +27,9 @@ MeshBuilder::Outline WavyOutline(const Rect& area, float margin) {
     const std::array<Vec2, 4> corners{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
     MeshBuilder::Outline outline;
     for (std::size_t side = 0; side < corners.size(); ++side) {
-        const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()], way = Normalized(to - from);
+        const Vec2& from = corners[side];
+        const Vec2& to = corners[(side + 1) % corners.size()];
+        const Vec2 way = Normalized(to - from);
         const int steps = StepsBetween(OnGround(from), OnGround(to), kSpacing);
         for (int step = 0; step <= steps; ++step) {
             const Vec2 point = Lerp(from, to, static_cast<float>(step) / steps);

@@ -20,7 +20,8 @@ constexpr float kSheetSkirt = 300;
 constexpr Kit::TextStyle kQuietText{.size = 48, .color = Palette::kInk, .outline = kClear};
 
 Button& AddStar(Entity& row, int index) {
-    const float x = static_cast<float>(index - kStarCount / 2) * kStarStep;
+    constexpr int kMiddle = kStarCount / 2;
+    const float x = static_cast<float>(index - kMiddle) * kStarStep;
     Button& star = Kit::AddTapArea(row, fmt::format("rate_star_{}", index + 1), At::Center(x).Sized(kStarSize));
     star.GetEntity().Add<Image>({.sprite = SpriteOf(Icon::StarEmpty)});
     star.GetEntity().Add<KV::Rate::ButtonScale>();

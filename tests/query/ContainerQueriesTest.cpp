@@ -60,21 +60,15 @@ TYPED_TEST(ContainerQueries, ProjectionAndFiltering) {
     EXPECT_ERROR(L::MapFilter(source, kNoSelector, IsEven), "null: selector");
 }
 
-TYPED_TEST(ContainerQueries, Nesting) {
+TYPED_TEST(ContainerQueries, SelectMany) {
     using K = TypeParam;
     using R = typename K::template Result<int>;
-    using Nested = typename K::template Result<R>;
     EXPECT_EQ(L::SelectMany(K::Of({5, 6}), [](int x, int i) { return R{x, i}; }), (R{5, 0, 6, 1}));
-    EXPECT_EQ(L::Flatten(K::Of({Array{1, 2}, Array<int>(), Array{3}})), (R{1, 2, 3}));
-    EXPECT_EQ(L::Chunk(K::Of({1, 2, 3, 4, 5}), 2), (Nested{{1, 2}, {3, 4}, {5}}));
-    EXPECT_EQ(L::Chunk(K::Of({1, 2}), kIntMax), (Nested{{1, 2}}));
-    EXPECT_EQ(L::Chunk(K::Of({}), 1), Nested());
+    EXPECT_EQ(L::SelectMany(K::Of({1, 0, 2, 3}), [](int x) { return L::Take(R{x, x, x}, x); }), (R{1, 2, 2, 3, 3, 3}));
 
+    EXPECT_ERROR(L::SelectMany(K::Missing(), static_cast<R (*)(int)>(nullptr)), "null: source");
     EXPECT_ERROR(L::SelectMany(K::Of({}), static_cast<R (*)(int)>(nullptr)), "null: selector");
-    EXPECT_ERROR(L::SelectMany(K::Of({1}), [](int) { return K::Missing(); }), "null: selector");
-    EXPECT_ERROR(L::Flatten(K::Of({K::Missing()})), "null: source");
-    EXPECT_ERROR(L::Chunk(K::Missing(), 0), "null: source");
-    EXPECT_ERROR(L::Chunk(K::Of({}), 0), "range: chunkSize");
+    EXPECT_ERROR(L::SelectMany(K::Of({1}), [](int) { return static_cast<R*>(nullptr); }), "null: selector");
 }
 
 TYPED_TEST(ContainerQueries, ZipAndReverse) {
@@ -94,7 +88,38 @@ TYPED_TEST(ContainerQueries, ZipAndReverse) {
     EXPECT_ERROR(L::ReverseOrigin(K::Missing()), ofMissing);
 }
 
-TYPED_TEST(ContainerQueries, Ordering) {
+// Spans have no forms of their own for these.
+template <class K>
+class ListAndArrayQueries : public ::testing::Test {};
+TYPED_TEST_SUITE(ListAndArrayQueries, ListAndArrayKinds);
+
+TYPED_TEST(ListAndArrayQueries, FlattenAndChunk) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    using Nested = typename K::template Result<R>;
+    EXPECT_EQ(L::Flatten(K::Of({Array{1, 2}, Array<int>(), Array{3}})), (R{1, 2, 3}));
+    EXPECT_EQ(L::Flatten(K::template Of<Array<int>>({})), R());
+    const struct {
+        int chunkSize;
+        Nested chunks;
+    } cases[] = {
+        {3, {{1, 2, 3}, {4, 5, 6}, {7}}},
+        {7, {{1, 2, 3, 4, 5, 6, 7}}},
+        {kIntMax, {{1, 2, 3, 4, 5, 6, 7}}},
+        {1, {{1}, {2}, {3}, {4}, {5}, {6}, {7}}},
+    };
+    for (const auto& [chunkSize, chunks] : cases) {
+        EXPECT_EQ(L::Chunk(K::Of({1, 2, 3, 4, 5, 6, 7}), chunkSize), chunks) << chunkSize;
+    }
+    EXPECT_EQ(L::Chunk(K::Of({}), 1), Nested());
+
+    EXPECT_ERROR(L::Flatten(K::Of({K::Missing()})), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Missing(), 0), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Of({}), 0), "range: chunkSize");
+    EXPECT_ERROR(L::Chunk(K::Of({1}), kIntMin), "range: chunkSize");
+}
+
+TYPED_TEST(ListAndArrayQueries, Ordering) {
     using K = TypeParam;
     using R = typename K::template Result<int>;
     const auto source = K::Of({2, 9, 4});

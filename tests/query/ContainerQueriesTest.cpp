@@ -217,6 +217,20 @@ TEST(ChangingLists, AreReadAtTheirCurrentCount) {
     EXPECT_EQ(L::Sum(list, grow), 5050);
     list = {98};
     EXPECT_EQ(L::Map(list, grow), (Ints{98, 99, 100}));
+
+    // Long enough to be filtered in several batches.
+    list = L::RangeList(0, 300);
+    const auto cut = [&](int x) {
+        if (x == 200) {
+            list.resize(250);
+        }
+        if (x == 240) {
+            list.insert(list.end(), 100, 1);
+        }
+        return IsEven(x);
+    };
+    const Ints kept = L::Filter(list, cut);
+    EXPECT_EQ(kept, L::Map(L::RangeList(0, 125), Twice));
 }
 
 TEST(ChangingLists, CauseNoStaleRead) {

@@ -157,6 +157,24 @@ TEST(Sorting, AgreesWithTheStandardSortAndSurvivesBadComparers) {
     }
 }
 
+TEST(Sorting, MakesEachKeyOfAnArrayOnceBeforeComparing) {
+    Ints keyed;
+    const auto key = [&](int x) { return keyed.push_back(x), -x; };
+    const auto compare = [&](int x, int y) {
+        EXPECT_EQ(keyed, (Ints{3, 1, 2}));
+        return x - y;
+    };
+    EXPECT_EQ(L::OrderBy(Array{3, 1, 2}, key, compare), (Array{3, 2, 1}));
+    EXPECT_EQ(L::OrderBy(Array<int>(), key), Array<int>());
+    EXPECT_EQ(keyed.size(), 3u);
+
+    // A reversed comparer swaps the arguments, and passes the answer on as it is.
+    const auto seven = [](int x, int y) { return x < y ? 7 : 0; };
+    EXPECT_EQ(ComparerExtensions::Reverse(seven).Compare(2, 1), 7);
+    EXPECT_EQ(L::OrderByDescending(Array{1, 3, 2}, std::identity(), [](int x, int y) { return x - y; }),
+              (Array{3, 2, 1}));
+}
+
 // The comparer settles each key as late as it can, so that every pivot turns out to be a bad one.
 TEST(Sorting, StaysFastAgainstAnAdversary) {
     constexpr int kLength = 3000;

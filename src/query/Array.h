@@ -101,6 +101,15 @@ public:
         ++_array._length;
     }
 
+    /// Writes the element to the next place but counts it in only if `keep`, which spares a branch that cannot be
+    /// predicted. The caller leaves room for one more element.
+    void AppendIf(const T& value, bool keep)
+        requires std::is_trivially_copyable_v<T>
+    {
+        std::construct_at(_array._elements + _array._length, value);
+        _array._length += keep ? 1 : 0;
+    }
+
     std::size_t Size() const { return _array._length; }
     Array Finish() { return std::move(_array); }
 

@@ -23,13 +23,15 @@ namespace Mora::Linq {
 ///
 /// Containers. A source is a list (`std::vector`), an array (`Array`, `std::array` or a built-in one), a `std::span`,
 /// or a plain or smart pointer to a list or an array. A list gives a new list; an array or a span gives a new `Array`.
+/// Spans are not sorted, chunked or flattened, and an array is not compared with a span.
 ///
 /// Missing arguments. A null pointer, an empty `std::function` and the default span are missing, and raise
 /// `ArgumentNullError` before anything is read. A span over a vector that has no storage is the default span: pass the
 /// vector itself. A missing comparer stands for the default one, under which null is below every value, NaN is below
 /// every number, each equals itself, and C strings compare as text.
 ///
-/// Callables are anything that `std::invoke` takes; their errors pass through. One may change the list that it is
+/// Callables are anything that `std::invoke` takes; their errors pass through. Where a family has indexed forms, a
+/// callable that takes the element and its position, as an int, is the indexed one. One may change the list that it is
 /// called over: the count is read again before each step, and the callable is handed a copy of the element, if its type
 /// can be copied. Where copies are dear, query a span of the list: its elements are handed over in place.
 ///

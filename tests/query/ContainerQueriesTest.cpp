@@ -60,21 +60,15 @@ TYPED_TEST(ContainerQueries, ProjectionAndFiltering) {
     EXPECT_ERROR(L::MapFilter(source, kNoSelector, IsEven), "null: selector");
 }
 
-TYPED_TEST(ContainerQueries, Nesting) {
+TYPED_TEST(ContainerQueries, SelectMany) {
     using K = TypeParam;
     using R = typename K::template Result<int>;
-    using Nested = typename K::template Result<R>;
     EXPECT_EQ(L::SelectMany(K::Of({5, 6}), [](int x, int i) { return R{x, i}; }), (R{5, 0, 6, 1}));
-    EXPECT_EQ(L::Flatten(K::Of({Array{1, 2}, Array<int>(), Array{3}})), (R{1, 2, 3}));
-    EXPECT_EQ(L::Chunk(K::Of({1, 2, 3, 4, 5}), 2), (Nested{{1, 2}, {3, 4}, {5}}));
-    EXPECT_EQ(L::Chunk(K::Of({1, 2}), kIntMax), (Nested{{1, 2}}));
-    EXPECT_EQ(L::Chunk(K::Of({}), 1), Nested());
+    EXPECT_EQ(L::SelectMany(K::Of({1, 0, 2, 3}), [](int x) { return L::Take(R{x, x, x}, x); }), (R{1, 2, 2, 3, 3, 3}));
 
+    EXPECT_ERROR(L::SelectMany(K::Missing(), static_cast<R (*)(int)>(nullptr)), "null: source");
     EXPECT_ERROR(L::SelectMany(K::Of({}), static_cast<R (*)(int)>(nullptr)), "null: selector");
-    EXPECT_ERROR(L::SelectMany(K::Of({1}), [](int) { return K::Missing(); }), "null: selector");
-    EXPECT_ERROR(L::Flatten(K::Of({K::Missing()})), "null: source");
-    EXPECT_ERROR(L::Chunk(K::Missing(), 0), "null: source");
-    EXPECT_ERROR(L::Chunk(K::Of({}), 0), "range: chunkSize");
+    EXPECT_ERROR(L::SelectMany(K::Of({1}), [](int) { return static_cast<R*>(nullptr); }), "null: selector");
 }
 
 TYPED_TEST(ContainerQueries, ZipAndReverse) {
@@ -94,7 +88,38 @@ TYPED_TEST(ContainerQueries, ZipAndReverse) {
     EXPECT_ERROR(L::ReverseOrigin(K::Missing()), ofMissing);
 }
 
-TYPED_TEST(ContainerQueries, Ordering) {
+// Spans have no forms of their own for these.
+template <class K>
+class ListAndArrayQueries : public ::testing::Test {};
+TYPED_TEST_SUITE(ListAndArrayQueries, ListAndArrayKinds);
+
+TYPED_TEST(ListAndArrayQueries, FlattenAndChunk) {
+    using K = TypeParam;
+    using R = typename K::template Result<int>;
+    using Nested = typename K::template Result<R>;
+    EXPECT_EQ(L::Flatten(K::Of({Array{1, 2}, Array<int>(), Array{3}})), (R{1, 2, 3}));
+    EXPECT_EQ(L::Flatten(K::template Of<Array<int>>({})), R());
+    const struct {
+        int chunkSize;
+        Nested chunks;
+    } cases[] = {
+        {3, {{1, 2, 3}, {4, 5, 6}, {7}}},
+        {7, {{1, 2, 3, 4, 5, 6, 7}}},
+        {kIntMax, {{1, 2, 3, 4, 5, 6, 7}}},
+        {1, {{1}, {2}, {3}, {4}, {5}, {6}, {7}}},
+    };
+    for (const auto& [chunkSize, chunks] : cases) {
+        EXPECT_EQ(L::Chunk(K::Of({1, 2, 3, 4, 5, 6, 7}), chunkSize), chunks) << chunkSize;
+    }
+    EXPECT_EQ(L::Chunk(K::Of({}), 1), Nested());
+
+    EXPECT_ERROR(L::Flatten(K::Of({K::Missing()})), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Missing(), 0), "null: source");
+    EXPECT_ERROR(L::Chunk(K::Of({}), 0), "range: chunkSize");
+    EXPECT_ERROR(L::Chunk(K::Of({1}), kIntMin), "range: chunkSize");
+}
+
+TYPED_TEST(ListAndArrayQueries, Ordering) {
     using K = TypeParam;
     using R = typename K::template Result<int>;
     const auto source = K::Of({2, 9, 4});
@@ -130,6 +155,24 @@ TEST(Sorting, AgreesWithTheStandardSortAndSurvivesBadComparers) {
         const auto nanIfOdd = [](int x) { return IsEven(x) ? x : std::nan(""); };
         EXPECT_TRUE(L::SequenceEqual(L::Filter(L::OrderBy(array, nanIfOdd), IsEven), L::Filter(sorted, IsEven)));
     }
+}
+
+TEST(Sorting, MakesEachKeyOfAnArrayOnceBeforeComparing) {
+    Ints keyed;
+    const auto key = [&](int x) { return keyed.push_back(x), -x; };
+    const auto compare = [&](int x, int y) {
+        EXPECT_EQ(keyed, (Ints{3, 1, 2}));
+        return x - y;
+    };
+    EXPECT_EQ(L::OrderBy(Array{3, 1, 2}, key, compare), (Array{3, 2, 1}));
+    EXPECT_EQ(L::OrderBy(Array<int>(), key), Array<int>());
+    EXPECT_EQ(keyed.size(), 3u);
+
+    // A reversed comparer swaps the arguments, and passes the answer on as it is.
+    const auto seven = [](int x, int y) { return x < y ? 7 : 0; };
+    EXPECT_EQ(ComparerExtensions::Reverse(seven).Compare(2, 1), 7);
+    EXPECT_EQ(L::OrderByDescending(Array{1, 3, 2}, std::identity(), [](int x, int y) { return x - y; }),
+              (Array{3, 2, 1}));
 }
 
 // The comparer settles each key as late as it can, so that every pivot turns out to be a bad one.
@@ -192,6 +235,20 @@ TEST(ChangingLists, AreReadAtTheirCurrentCount) {
     EXPECT_EQ(L::Sum(list, grow), 5050);
     list = {98};
     EXPECT_EQ(L::Map(list, grow), (Ints{98, 99, 100}));
+
+    // Long enough to be filtered in several batches.
+    list = L::RangeList(0, 300);
+    const auto cut = [&](int x) {
+        if (x == 200) {
+            list.resize(250);
+        }
+        if (x == 240) {
+            list.insert(list.end(), 100, 1);
+        }
+        return IsEven(x);
+    };
+    const Ints kept = L::Filter(list, cut);
+    EXPECT_EQ(kept, L::Map(L::RangeList(0, 125), Twice));
 }
 
 TEST(ChangingLists, CauseNoStaleRead) {

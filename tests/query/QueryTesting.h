@@ -92,5 +92,6 @@ struct SpanKind {
 };
 
 using Kinds = ::testing::Types<ListKind, ArrayKind, SpanKind>;
+using ListAndArrayKinds = ::testing::Types<ListKind, ArrayKind>;
 
 }

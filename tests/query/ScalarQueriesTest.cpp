@@ -20,11 +20,16 @@ TYPED_TEST(ScalarQueries, Sums) {
     EXPECT_ERROR(L::Sum(K::Of({kIntMax, 1, -1})), kOverflow);
     EXPECT_ERROR(L::Sum(K::Of({-kLongMax, -kLongMax})), kOverflow);
     EXPECT_EQ(L::Sum(K::Of({16777216.f, 1.f, 1.f})), 16777218.f);
+    EXPECT_EQ(L::Sum(K::Of({3e38f, 3e38f, -3e38f})), 3e38f);
+    EXPECT_ERROR(L::Sum(K::Of({Decimal::MaxValue(), Decimal(-1), Decimal(1), Decimal(1)})), kOverflow);
     EXPECT_EQ(L::Sum(K::Of({1e308, 1e308})), kInfinity);
     EXPECT_FALSE(std::signbit(L::Sum(K::Of({-0.0}))));
     EXPECT_EQ(L::Sum(K::Of({1, 2}), [](int x) { return Decimal(x) / 4; }).ToString(), "0.75");
     EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven), 6);
     EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven, Twice), 12);
+    int calls = 0;
+    EXPECT_EQ(L::FilterSum(K::Of({1, 2}), Never, [&](int x) { return ++calls, x; }), 0);
+    EXPECT_EQ(calls, 0);
 
     EXPECT_ERROR(L::Sum(K::Missing(), kNoSelector), "null: source");
     EXPECT_ERROR(L::Sum(K::Of({}), kNoSelector), "null: selector");
@@ -62,13 +67,21 @@ TYPED_TEST(ScalarQueries, ExtremesOfNumbers) {
         // As texts, which tell the zeros apart and match NaN.
         EXPECT_EQ(std::to_string(L::Max(K::Of({a, b, c}))), std::to_string(max));
         EXPECT_EQ(std::to_string(L::Min(K::Of({a, b, c}))), std::to_string(min));
+        const auto f = [](double x) { return static_cast<float>(x); };
+        EXPECT_EQ(std::to_string(L::Max(K::Of({f(a), f(b), f(c)}))), std::to_string(f(max)));
+        EXPECT_EQ(std::to_string(L::Min(K::Of({f(a), f(b), f(c)}))), std::to_string(f(min)));
     }
+    EXPECT_EQ(L::Min(K::Of({kInfinity})), kInfinity);
+    EXPECT_EQ(L::Min(K::Of({1}), [](int) { return std::numeric_limits<float>::infinity(); }),
+              std::numeric_limits<float>::infinity());
     int calls = 0;
     L::Min(K::Of({1.0, kNaN, 0.0}), [&](double x) { return ++calls, x; });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(L::Max(K::Of({kIntMin})), kIntMin);
     EXPECT_EQ(L::Min(K::Of({3, 1, 2}), Twice), 2);
     EXPECT_EQ(L::Max(K::Of({Decimal::Parse("1.0"), Decimal::Parse("1.00")})).ToString(), "1.0");
+    EXPECT_EQ(L::Min(K::Of({Decimal::Parse("1.00"), Decimal::Parse("1.0")})).ToString(), "1.00");
+    EXPECT_EQ(L::Min(K::Of({Decimal::MaxValue()})), Decimal::MaxValue());
 
     EXPECT_ERROR(L::Max(K::Missing(), kNoSelector), "null: source");
     EXPECT_ERROR(L::Max(K::Of({}), kNoSelector), kNoElements);
@@ -84,7 +97,10 @@ TYPED_TEST(ScalarQueries, ExtremesByTheDefaultComparer) {
     const char first[] = "a";
     const char second[] = "a";
     const char* const texts[] = {"b", nullptr, first, second};
-    EXPECT_EQ(L::Min(K::Of({0, 1, 2, 3}), [&](int i) { return texts[i]; }), first);
+    int calls = 0;
+    EXPECT_EQ(L::Min(K::Of({0, 1, 2, 3}), [&](int i) { return ++calls, texts[i]; }), first);
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(L::Max(K::Of({0, 1, 2, 3}), [&](int i) { return texts[3 - i]; }), std::string_view("b"));
 
     std::string (*selector)(int) = nullptr;
     EXPECT_ERROR(L::Max(K::Of({}), selector), "null: selector");
@@ -187,6 +203,25 @@ TYPED_TEST(ScalarQueries, Folds) {
     EXPECT_ERROR(L::Reduce(K::Of({}), 0, Plus, kNoSelector), "null: resultSelector");
     EXPECT_ERROR(L::FilterReduce(K::Of({}), kNoPredicate, kNoFunc), "null: predicate");
     EXPECT_ERROR(L::FilterReduce(K::Of({}), kNoPredicate, 0, kNoFunc), "null: func");
+}
+
+template <class... Arguments>
+concept CanCompareSequences = requires(Arguments&... arguments) { L::SequenceEqual(arguments...); };
+template <class... Arguments>
+concept CanAskForSingle = requires(Arguments&... arguments) { L::Single(arguments...); };
+template <class... Arguments>
+concept CanSkipWhile = requires(Arguments&... arguments) { L::SkipWhile(arguments...); };
+template <class... Arguments>
+concept CanOrder = requires(Arguments&... arguments) { L::OrderBy(arguments...); };
+
+using Indexed = bool (*)(int, int);
+
+TEST(NativeSources, TakeTheFormsOfTheirFamiliesAlone) {
+    static_assert(CanCompareSequences<Array<int>, Ints> && CanCompareSequences<std::span<int>, Ints>);
+    static_assert(!CanCompareSequences<Array<int>, std::span<int>> && !CanCompareSequences<std::span<int>, Array<int>>);
+    static_assert(CanAskForSingle<Ints, bool (*)(int)> && !CanAskForSingle<Ints, Indexed>);
+    static_assert(CanSkipWhile<Ints, bool (*)(int)> && !CanSkipWhile<Ints, Indexed>);
+    static_assert(CanOrder<Array<int>, int (*)(int)> && !CanOrder<std::span<int>, int (*)(int)>);
 }
 
 TEST(NativeSources, NeedNoWrapping) {

@@ -59,6 +59,10 @@ concept ListContainer = Container<S> && (kKindOf<S> == Kind::List);
 template <Container S>
 using ElementOf = typename TraitsOf<S>::Element;
 
+/// A predicate that takes the element alone, for the operations that have no indexed form.
+template <class Predicate, class S>
+concept PlainPredicateOf = std::predicate<Predicate&, const ElementOf<S>&>;
+
 /// Reads an array or a span at the length that it had on entry.
 template <class T>
 class BlockReader {

@@ -9,35 +9,35 @@ namespace Mora::Linq::Detail {
 /// Each operation gives a copy of one element, of all or of those that satisfy a predicate. Where there is none, the
 /// plain forms raise the invalid-operation error and the `OrDefault` forms give a value-initialised element.
 struct ElementAccess {
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> First(S&& source, Predicate&& predicate = {}) {
         return OrThrow<Predicate>(Find(From::Start, Open(source), predicate));
     }
 
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> FirstOrDefault(S&& source, Predicate&& predicate = {}) {
         return OrDefault(Find(From::Start, Open(source), predicate));
     }
 
     /// Searches from the end.
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> Last(S&& source, Predicate&& predicate = {}) {
         return OrThrow<Predicate>(Find(From::End, Open(source), predicate));
     }
 
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> LastOrDefault(S&& source, Predicate&& predicate = {}) {
         return OrDefault(Find(From::End, Open(source), predicate));
     }
 
     /// A second element, or match, is an error.
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> Single(S&& source, Predicate&& predicate = {}) {
         return OrThrow<Predicate>(FindOnly(Open(source), predicate));
     }
 
     /// A second element, or match, is an error here too.
-    template <Container S, class Predicate = Always>
+    template <Container S, PlainPredicateOf<S> Predicate = Always>
     static ElementOf<S> SingleOrDefault(S&& source, Predicate&& predicate = {}) {
         return OrDefault(FindOnly(Open(source), predicate));
     }

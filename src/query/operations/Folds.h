@@ -44,7 +44,8 @@ struct Folds {
     }
 
     /// The seeded `Reduce` over the elements that satisfy the predicate. A missing `func` is reported before it.
-    template <Container S, class Predicate, class Accumulator, class Func, class ResultSelector = std::identity>
+    template <Container S, PlainPredicateOf<S> Predicate, class Accumulator, class Func,
+              class ResultSelector = std::identity>
     static auto FilterReduce(S&& source, Predicate&& predicate, Accumulator seed, Func&& func,
                              ResultSelector&& resultSelector = {}) {
         const auto reader = Open(source);

@@ -6,15 +6,20 @@
 
 namespace Mora::Linq::Detail {
 
+/// The container, or the pointer to one, that a plain or indexed selector answers.
+template <class Selector, class T>
+using SelectedContainer = decltype(CallAt(std::declval<Selector&>(), std::declval<const T&>(), 0));
+
 struct Nesting {
-    /// The elements of the containers that the plain or indexed selector answers, one container after another. A
-    /// missing answer raises the argument-null error "selector".
+    /// The elements of the containers that the plain or indexed selector answers, one container after another: lists
+    /// for a list, else arrays. A missing answer raises the argument-null error "selector".
     template <Container S, class Selector>
+        requires(ListContainer<S> == ListContainer<SelectedContainer<Selector, ElementOf<S>>>) &&
+                (kKindOf<SelectedContainer<Selector, ElementOf<S>>> != Kind::Span)
     static auto SelectMany(S&& source, Selector&& selector) {
         const auto reader = Open(source);
         Require(selector, "selector");
-        using Answer = decltype(CallAt(selector, std::declval<const ElementOf<S>&>(), 0));
-        std::vector<ElementOf<Answer>> gathered;
+        std::vector<ElementOf<SelectedContainer<Selector, ElementOf<S>>>> gathered;
         gathered.reserve(reader.Size());
         for (std::size_t i = 0; i < reader.Size(); ++i) {
             AppendAll(gathered, CallAt(selector, reader.Read(i), i), "selector");
@@ -25,7 +30,8 @@ struct Nesting {
     /// The elements of the inner containers, one container after another. A missing one raises the argument-null
     /// error "source".
     template <Container S>
-        requires Container<ElementOf<S>>
+        requires Container<ElementOf<S>> && (kKindOf<S> != Kind::Span) && (kKindOf<ElementOf<S>> != Kind::Span) &&
+                 (ListContainer<S> || !ListContainer<ElementOf<S>>)
     static auto Flatten(S&& source) {
         const auto reader = Open(source);
         std::vector<ElementOf<ElementOf<S>>> gathered;
@@ -37,6 +43,7 @@ struct Nesting {
 
     /// Consecutive pieces of `chunkSize` elements, the last of which may be shorter: lists for a list, else arrays.
     template <Container S>
+        requires(kKindOf<S> != Kind::Span)
     static auto Chunk(S&& source, int chunkSize) {
         const auto reader = Open(source);
         const auto copy = [&](std::size_t first, std::size_t last) { return CopyRange(reader, first, last); };

@@ -10,6 +10,7 @@ namespace Mora::Linq::Detail {
 /// makes two.
 struct Ordering {
     template <Container S, class KeySelector, class Comparer = std::nullptr_t>
+        requires(kKindOf<S> != Kind::Span)
     static auto OrderBy(S&& source, KeySelector&& keySelector, Comparer&& comparer = nullptr) {
         const auto reader = Open(source);
         Require(keySelector, "keySelector");
@@ -21,6 +22,7 @@ struct Ordering {
     }
 
     template <Container S, class KeySelector, class Comparer = std::nullptr_t>
+        requires(kKindOf<S> != Kind::Span)
     static auto OrderByDescending(S&& source, KeySelector&& keySelector, Comparer&& comparer = nullptr) {
         const auto reader = Open(source);
         Require(keySelector, "keySelector");

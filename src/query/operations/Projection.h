@@ -11,9 +11,21 @@ struct Projection {
     static auto Filter(S&& source, Predicate&& predicate) {
         const auto reader = Open(source);
         Require(predicate, "predicate");
-        BuilderFor<S> result(RoomForMatches(reader));
-        ForEachMatch(reader, predicate, [&]<class T>(T&& element) { result.Append(std::forward<T>(element)); });
-        return result.Finish();
+        if constexpr (ListContainer<S> && std::is_trivial_v<ElementOf<S>>) {
+            return FilterByBatches(reader, predicate);
+        } else {
+            BuilderFor<S> result(RoomForMatches(reader));
+            if constexpr (requires(const ElementOf<S>& element) { result.AppendIf(element, true); }) {
+                // There is room for every element, so also for the next one.
+                for (std::size_t i = 0; i < reader.Size(); ++i) {
+                    const auto& element = reader.Read(i);
+                    result.AppendIf(element, static_cast<bool>(CallAt(predicate, element, i)));
+                }
+            } else {
+                ForEachMatch(reader, predicate, [&]<class T>(T&& element) { result.Append(std::forward<T>(element)); });
+            }
+            return result.Finish();
+        }
     }
 
     /// What the selector makes of each element.
@@ -76,6 +88,25 @@ struct Projection {
     }
 
 private:
+    /// Appending the kept elements one by one would cost a branch that cannot be predicted, so they are gathered
+    /// without one and appended a batch at a time.
+    template <class Reader>
+    static auto FilterByBatches(const Reader& reader, auto& predicate) {
+        using T = typename Reader::Element;
+        std::vector<T> result;
+        std::array<T, 64> batch;
+        for (std::size_t i = 0; i < reader.Size();) {
+            std::size_t kept = 0;
+            for (const std::size_t end = i + batch.size(); i < end && i < reader.Size(); ++i) {
+                const T element = reader.Read(i);
+                batch[kept] = element;
+                kept += CallAt(predicate, element, i) ? 1 : 0;
+            }
+            result.insert(result.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(kept));
+        }
+        return result;
+    }
+
     /// Filling a list of zeros is faster than appending, which is left for what the selector adds to the source.
     template <class Value>
     static std::vector<Value> MapToScalars(auto reader, auto& selector) {

@@ -6,8 +6,10 @@ namespace Mora::Linq::Detail {
 
 struct SequenceComparison {
     /// Whether both hold equal elements in the same order. A container equals itself without the comparer being asked.
+    /// An array and a span are not compared with each other.
     template <Container First, Container Second, class Comparer = std::nullptr_t>
-        requires std::same_as<ElementOf<First>, ElementOf<Second>>
+        requires std::same_as<ElementOf<First>, ElementOf<Second>> &&
+                 (kKindOf<First> == kKindOf<Second> || kKindOf<First> == Kind::List || kKindOf<Second> == Kind::List)
     static bool SequenceEqual(First&& first, Second&& second, Comparer&& comparer = nullptr) {
         const auto a = Open(first, "first");
         const auto b = Open(second, "second");

@@ -20,7 +20,7 @@ struct SkipAndTake {
     }
 
     /// The elements from the first one that fails the predicate on.
-    template <Container S, class Predicate>
+    template <Container S, PlainPredicateOf<S> Predicate>
     static auto SkipWhile(S&& source, Predicate&& predicate) {
         const auto reader = Open(source);
         Require(predicate, "predicate");

@@ -16,7 +16,7 @@ struct Sums {
     }
 
     /// As `Sum`, over the elements that satisfy the predicate. The selector sees no others.
-    template <Container S, class Predicate, class Selector = std::identity>
+    template <Container S, PlainPredicateOf<S> Predicate, class Selector = std::identity>
         requires Number<Selected<Selector, ElementOf<S>>>
     static auto FilterSum(S&& source, Predicate&& predicate, Selector&& selector = {}) {
         using N = Selected<Selector, ElementOf<S>>;

@@ -88,13 +88,16 @@ void CompareAll(const std::string& kind, const Source& source) {
             std::copy_if(s.begin(), s.end(), std::back_inserter(result), kIsEven);
             return result;
         });
-    Compare(
-        "OrderBy/" + kind, source, [](const Source& s) { return L::OrderBy(s, kScale); },
-        [](const Source& s) {
-            std::vector<int> result(s.begin(), s.end());
-            std::ranges::sort(result, {}, kScale);
-            return result;
-        });
+    // Spans have no sorting form.
+    if constexpr (!std::same_as<Source, std::span<const int>>) {
+        Compare(
+            "OrderBy/" + kind, source, [](const Source& s) { return L::OrderBy(s, kScale); },
+            [](const Source& s) {
+                std::vector<int> result(s.begin(), s.end());
+                std::ranges::sort(result, {}, kScale);
+                return result;
+            });
+    }
 }
 
 }

@@ -3,12 +3,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SnapList.h"
 #include "engine/ui/Ui.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GlobalObject.h"
 #include "foundation/settings/StoredSwitch.h"
 #include "foundation/ui/UIManager.h"
+#include "home/MiniGameUIItem.h"
 #include "home/PanelShop.h"
 #include "home/PanelUnlockSkin.h"
 #include "home/SkinItemUI.h"
@@ -151,6 +153,17 @@ TEST_F(HomeTest, FastTapsBuyOnce) {
     EXPECT_EQ(Coins(), 800);
 }
 
+TEST_F(HomeTest, ANewSkinClosedAtHomeOnlyCloses) {
+    LaunchWithCoins(200);
+    RatingGate::Open();
+    Go({"shop", "next_skin", "buy", "close"});
+    EXPECT_FALSE(Shows("ad_close"));
+    EXPECT_FALSE(Shows("PanelUnlockSkin"));
+    EXPECT_TRUE(Shows("Home.PanelShop"));
+    EXPECT_TRUE(std::ranges::none_of(
+        AllEvents(), [](const Json& event) { return event.Get<std::string>("name", "").starts_with("game_"); }));
+}
+
 TEST_F(HomeTest, AShopClosedWhileItOpensLeavesNoAdBehind) {
     Launch();
     game->Tap("shop");
@@ -171,6 +184,11 @@ TEST_F(HomeTest, TheShopSnapsAfterADragOutOfANarrowWindowAndKeepsNeighboursInVie
     const auto& list = Named("skin list").Get<SnapList>();
     for (int i = 0; i < list.PanelCount(); ++i) {
         EXPECT_EQ(list.Panel(i).Child(0).IsActive(), std::abs(i - 2) <= 1) << i;
+    }
+    EXPECT_FLOAT_EQ(list.Panel(2).Child(0).LocalScale().x, 1);
+    for (const int side : {1, 3}) {
+        const float scale = list.Panel(side).Child(0).LocalScale().x;
+        EXPECT_TRUE(scale >= 0.8f && scale < 0.95f) << side << " stands smaller at the side: " << scale;
     }
     Drag(start, {-9000, start.y});
     EXPECT_FALSE(Shows("next_skin"));
@@ -194,7 +212,14 @@ TEST_F(HomeTest, TheReelLandsOnTheGameThatThenStarts) {
 
 TEST_F(HomeTest, TheListScrollsAndStartsTheChosenGameOnce) {
     Launch({.app = {.screenSize = {720, 960}}});
-    Go({"games"});
+    Go({"games", "close", "games"});
+    const std::span<const std::unique_ptr<Entity>> tiles = Named("game list").Get<ScrollView>().Content().Children();
+    const std::size_t games = DataManager::Instance->MiniGameContainerSO().MiniGamesInfo().size();
+    ASSERT_EQ(tiles.size(), games + 2) << "Opened twice, it made its tiles once";
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->FindInChildren<Home::MiniGameUIItem>() != nullptr, i < games)
+            << "The placeholders come last: " << i;
+    }
     const Vec2 first = PlaceOf("game_GREEN_LIGHT_RED_LIGHT");
     Drag(first, first - Vec2{0, 60});
     EXPECT_LT(PlaceOf("game_GREEN_LIGHT_RED_LIGHT").y, first.y - 20);
@@ -252,9 +277,11 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
                         << control;
                 }
             };
+            visit({"games"}, {"close", "settings"});
             visit({"settings"}, {"close", "sound", "music", "haptic"});
+            Go({"close", "close"});
             RatingGate::Open(); // so that a paid player's large ad opens on the main screen
-            visit({"close"}, {"quick_play", "games", "shop", "settings"});
+            visit({"settings", "close"}, {"quick_play", "games", "shop", "settings"});
             EXPECT_EQ(BannerSpace::Covered() > BannerSpace::Reserved(EStatusAds::Banner), isPaid);
             visit({"shop", "next_skin"}, {"close", "prev_skin", "next_skin", "buy", "unlock_video"});
             visit({"buy"}, {"close", "settings"});

@@ -9,6 +9,8 @@ namespace {
 constexpr Vec2 kPosterSize{900, 1080};
 /// What the row with the way out, and a video's progress, take above and below the poster.
 constexpr float kHeaderHeight = 230, kFooterHeight = 230;
+/// A banner's height while it is not opened larger.
+constexpr float kStripHeight = 150;
 constexpr Kit::TextStyle kInkLine{.size = 44, .color = Palette::kInk, .outline = kClear};
 
 /// A made-up product of the fair.
@@ -96,17 +98,25 @@ Desktop::InlineCard AddRectangleAd(Entity& root) {
 
 Desktop::InlineCard AddStripAd(Entity& root, AdFormat format) {
     const Advert advert = AdvertFor(format);
-    Button& body = AddSheet(root, format == AdFormat::Banner ? "ad_banner" : "ad_native_banner", 18);
-    Entity& row = Kit::AddFitted(body.GetEntity(), At::Fill(14), {1020, 100});
+    const bool isBanner = format == AdFormat::Banner;
+    Button& body = AddSheet(root, isBanner ? "ad_banner" : "ad_native_banner", 18);
+    // A banner that opens larger keeps its row along the bottom, under the picture that fills the rest.
+    const Place room =
+        isBanner ? Place{{0, 0}, {1, 0}, {0, kStripHeight / 2}, Vec2{-28, kStripHeight - 28}} : At::Fill(14);
+    Entity& row = Kit::AddFitted(body.GetEntity(), room, {1020, 100});
     Kit::AddIcon(row, At::Left(56).Sized(96), advert.icon);
     const Kit::TextStyle left = kInkLine.Aligned(TextAlign::Left);
     Kit::AddText(row, At::Left(440, 20).Sized(620, 56), advert.product, left.Sized(48));
     Kit::AddText(row, At::Left(440, -28).Sized(620, 42), advert.format, left.Sized(34));
     AddTestTag(row, At::Right(-112).Sized(210, 76));
-    if (format != AdFormat::Banner) {
+    if (!isBanner) {
         return {.body = body};
     }
-    return {body, Kit::AddIconButton(root, "ad_collapse", At::TopRight(-80, -80).Sized(120), Icon::ArrowDown)};
+    Entity& opened = Kit::AddGroup(body.GetEntity(), "opened", At::Inside({24, 180, 24, kStripHeight}));
+    AddShowcase(opened, At::Fill(), advert, 230);
+    return {.body = body,
+            .collapse = Kit::AddIconButton(root, "ad_collapse", At::TopRight(-80, -80).Sized(120), Icon::ArrowDown),
+            .opened = opened};
 }
 
 Desktop::InlineCard AddInlineAd(Entity& root, AdFormat format) {

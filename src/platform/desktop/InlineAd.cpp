@@ -57,6 +57,9 @@ void InlineAd::SetShown(bool shown) {
 
 void InlineAd::SetCollapsible(bool collapsible) {
     _card.collapse->GetEntity().SetActive(collapsible);
+    if (_card.opened) {
+        _card.opened->SetActive(collapsible);
+    }
 }
 
 void InlineAd::Refresh() {

@@ -24,8 +24,9 @@ struct FullScreenCard {
 
 struct InlineCard {
     Ref<Button> body;
-    /// A banner's: shown while it is opened larger.
+    /// A banner's: shown while it is opened larger, with the picture that fills the extra room.
     Ref<Button> collapse;
+    Ref<Entity> opened;
 };
 
 enum class ConsentForm { Consent, PrivacyOptions };

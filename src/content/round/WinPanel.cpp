@@ -37,11 +37,12 @@ void AddWinner(Entity& show) {
     const Place middle = At::Top(0, kDancerFeet + 180);
     Kit::AddRays(show, middle.Sized(1900));
     Kit::AddConfetti(show, middle);
-    Kit::AddRibbon(show, At::Top(0, -90), "You win!");
     Entity& stand = Kit::AddModelStand(show, At::Top(0, kDancerFeet), kDancerScale);
     AddPodium(stand, Palette::kCoin);
     stand.AddChild("dancer").Add<Dancer>();
     Kit::AddSparkles(show, middle.Sized(800, 420));
+    // Over the dancer, whose leaps would cover the title.
+    Kit::AddRibbon(show, At::Top(0, -90), "You win!");
 }
 
 /// Its bands are as wide as the rules have them. Answers the entity that the cursor moves in.

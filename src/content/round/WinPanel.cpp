@@ -10,6 +10,8 @@
 #include "minigame/results/CoinEffect.h"
 #include "minigame/results/PanelWin.h"
 
+#include <fmt/core.h>
+
 using Kit::ButtonStyle;
 using MiniGame::PanelWin;
 

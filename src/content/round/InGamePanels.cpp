@@ -37,9 +37,9 @@ void AddNavigationBar(Entity& screen) {
 void AddRevivePanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "revive panel");
     Kit::AddDimmer(panel, 0.35f).SetBlocksTouches(false);
-    Kit::AddText(panel, At::Center(0, 470), "Get ready!", Kit::kTitleText);
+    Kit::AddText(panel, At::Center(0, 330), "Get ready!", Kit::kTitleText);
     Entity& disc =
-        Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 230).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
+        Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 90).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
     panel.Add<PanelRevive>(Kit::AddText(disc, At::Fill(), "", Kit::kHugeText.Sized(220)));
     panel.SetActive(false);
 }

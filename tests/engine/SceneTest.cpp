@@ -106,6 +106,26 @@ TEST_F(SceneTest, TemplateIsWholeBeforeItsStepsRunParentsFirst) {
     EXPECT_FALSE(Ref<Entity>(Spawn()) == child);
 }
 
+TEST_F(SceneTest, SwitchingAnEntityOrAComponentRunsItsSteps) {
+    Entity& parent = Spawn("parent");
+    Recorder& child = parent.AddChild("child").Add<Recorder>(steps);
+    Entity& hiddenEntity = parent.AddChild("hidden");
+    hiddenEntity.SetActive(false);
+    Recorder& hidden = hiddenEntity.Add<Recorder>(steps);
+    EXPECT_THAT(Take(), ElementsAre("child create", "child enable"));
+
+    parent.SetActive(false);
+    child.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child disable"));
+    child.SetEnabled(true);
+    hidden.GetEntity().SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child enable", "hidden create", "hidden enable"));
+    hidden.GetEntity().SetActive(false);
+    hidden.GetEntity().SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("hidden disable", "hidden enable"));
+}
+
 TEST_F(SceneTest, ACreationStepSeesTheCameraAndRectanglesBuiltAfterIt) {
     Ref<Camera> seen;
     Vec2 size;

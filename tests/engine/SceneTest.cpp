@@ -250,6 +250,10 @@ TEST_F(SceneTest, PlacesAreLeftHandedAndSurviveReparenting) {
     EXPECT_TRUE(Near(child.LocalScale(), Vec3{2}));
 
     EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));
+    EXPECT_TRUE(Near(Euler(0, 0, 90) * kRight, kUp));
+    // Applied z, then x, then y.
+    EXPECT_TRUE(Near(Euler(90, 0, 90) * kRight, kForward));
+    EXPECT_TRUE(Near(Euler(90, 90, 0) * kForward, -kUp));
     EXPECT_TRUE(Near(EulerAngles(Euler(20, -130, 45)), {20, -130, 45}));
     EXPECT_TRUE(Near(LookRotation(-kUp) * kForward, -kUp));
 }

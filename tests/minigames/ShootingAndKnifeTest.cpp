@@ -164,6 +164,20 @@ TEST_F(ShootingAndKnifeTest, ProjectileHitsOnlyTheOtherSideAndOnlyOnce) {
     EXPECT_EQ(Human().DamageTaken(), 7);
 }
 
+TEST_F(ShootingAndKnifeTest, ProjectileToldOfTwoHitsAtOnceDealsOneAndWaitsOnce) {
+    OpenTruce();
+    BulletController& bullet = Fire(Side::Human, kForward, 5);
+    auto& listener = static_cast<ContactListener&>(bullet);
+    listener.OnTriggerEnter(*Enemy(0).GetEntity().Find<Collider>());
+    listener.OnTriggerEnter(*Enemy(1).GetEntity().Find<Collider>());
+    EXPECT_EQ(Enemy(0).DamageTaken(), 5);
+    EXPECT_EQ(Enemy(1).DamageTaken(), 0);
+
+    const PoolObject& again = Arena().PoolerController().Spawn(Pellet(Side::Human));
+    EXPECT_EQ(&again, &bullet);
+    EXPECT_NE(&Arena().PoolerController().Spawn(Pellet(Side::Human)), &again);
+}
+
 TEST_F(ShootingAndKnifeTest, FastestProjectileStopsAtTheFirstThingInItsWay) {
     const float speed = std::max(std::ranges::max(Guns(), {}, &WeaponKind::speed).speed,
                                  std::ranges::max(Throwables(), {}, &WeaponKind::speed).speed);

@@ -3,6 +3,7 @@
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "foundation/characters/PointCharacter.h"
 #include "minigame/round/GamePlayManager.h"
@@ -220,6 +221,21 @@ TEST_F(ShootingAndKnifeTest, NoProjectileLeavesTheArenaAndASecondVolleyCreatesNo
     const std::size_t entities = volley();
     EXPECT_TRUE(InFlight().empty());
     EXPECT_EQ(volley(), entities);
+}
+
+TEST_F(ShootingAndKnifeTest, LeavingWithShotsAndEffectsUnderWayLeavesNothing) {
+    OpenTruce();
+    Fire(Side::Human, kForward, 0);
+    Fire(Side::Enemy, -kForward, 0, 1, kForward * 4.0f);
+    Arena().ShowFx(FeatherBurst(), Human().Position());
+    Press("pause");
+    Press("home");
+    Reach("quick_play");
+    // Past the time at which the effect would have gone back to its pool.
+    game->Wait(1);
+    Entity& root = System::Get<World>().Root();
+    EXPECT_TRUE(root.FindAllInChildren<BulletController>().empty());
+    EXPECT_TRUE(root.FindAllInChildren<PoolObject>().empty());
 }
 
 TEST_F(ShootingAndKnifeTest, NoMuzzleReachesThroughCover) {

@@ -324,6 +324,24 @@ TEST_F(ShootingAndKnifeTest, BlowLandsOnlyOnWhoStaysInRange) {
     }
 }
 
+TEST_F(ShootingAndKnifeTest, EnemyFelledAsItLetsGoStrikesNoMore) {
+    for (const MiniGameMode mode : {SHOOTING, KNIFEBRAINROT}) {
+        SCOPED_TRACE(ToString(mode));
+        OpenTruce(mode);
+        BotController& enemy = Enemy(0);
+        Put(0, kForward * 1.5f);
+        enemy.BotActionController().SetEnabled(true);
+        auto& relay = *Ref(enemy.GetEntity().FindInChildren<AnimationEvent>());
+        const auto fell = [&enemy] { enemy.TakeDamage(kFatal); };
+        relay.ACTIONSHOOT.Subscribe(enemy, fell);
+        relay.ACTIONATTACK.Subscribe(enemy, fell);
+        ASSERT_TRUE(game->WaitFor([&enemy] { return !enemy.IsAlive; }, 4));
+        game->Wait(1);
+        EXPECT_TRUE(InFlight().empty());
+        EXPECT_EQ(Human().DamageTaken(), 0);
+    }
+}
+
 TEST_F(ShootingAndKnifeTest, StandingStillLoses) {
     for (const MiniGameMode mode : {SHOOTING, KNIFE, SHOOTINGBRAINROT, KNIFEBRAINROT}) {
         InEveryLayout(mode, [this] {

@@ -133,6 +133,21 @@ TEST_F(ShootingAndKnifeTest, DeathTakesMoreThanAllHealthAndAReviveKeepsTheScore)
     EXPECT_TRUE(Human().IsAlive);
 }
 
+TEST_F(ShootingAndKnifeTest, HurtCryKeepsQuietForASecondAndAHalfOfRealTime) {
+    const auto cries = [] { return std::ranges::count(Playtest::Sounds(), "SFX_Yell") > 0; };
+    OpenTruce();
+    Human().TakeDamage(1);
+    EXPECT_TRUE(cries());
+    ASSERT_TRUE(game->WaitFor([&] { return !cries(); }, 1.4));
+    Human().TakeDamage(1);
+    EXPECT_FALSE(cries());
+
+    Press("pause");
+    game->Wait(1.6);
+    Human().TakeDamage(1);
+    EXPECT_TRUE(cries());
+}
+
 TEST_F(ShootingAndKnifeTest, ReviveWinsWhenTheLastEnemyFellAfterTheHuman) {
     OpenTruce();
     for (std::size_t i = 0; i < kLast; ++i) {

@@ -254,26 +254,47 @@ TEST_F(ShootingAndKnifeTest, LeavingWithShotsAndEffectsUnderWayLeavesNothing) {
 }
 
 TEST_F(ShootingAndKnifeTest, NoMuzzleReachesThroughCover) {
-    InEveryLayout(SHOOTING, [this] {
-        StartTruce();
-        float reach = 0;
-        for (int gun = 0; gun < std::ssize(Guns()); ++gun) {
-            Human().InitInfo(gun);
-            Human().AnimIdle();
-            game->Wait(0.3);
-            const Vec3 muzzle = Human().PointCharacter()->PointBullet(gun, true);
-            reach = std::max(reach, Length(Flat(muzzle - Human().Position())));
-        }
-        for (const Ref<BoxCollider>& box : Arena().GetEntity().FindAllInChildren<BoxCollider>()) {
-            if (box->GetEntity().HasTag(kFloorTag)) {
-                EXPECT_LT(reach, kFighterClearance + std::min(box->Size().x, box->Size().z));
+    for (const MiniGameMode mode : {SHOOTING, KNIFE}) {
+        InEveryLayout(mode, [this, mode] {
+            StartTruce();
+            // Where a projectile leaves the wing, at the moment of release, when the wing is stretched out furthest.
+            float reach = 0, lowest = std::numeric_limits<float>::max();
+            int releases = 0;
+            const auto measure = [&] {
+                const Fighter::Weapon& weapon = Human().HeldWeapon();
+                const Vec3 from = Human().PointCharacter()->PointBullet(weapon.indexGun, mode == SHOOTING);
+                reach = std::max(reach, Length(Flat(from - Human().Position())));
+                lowest = std::min(lowest, from.y);
+                ++releases;
+            };
+            auto& relay = *Ref(Human().GetEntity().FindInChildren<AnimationEvent>());
+            relay.ACTIONSHOOT.Subscribe(Human(), measure);
+            relay.ACTIONTHROW.Subscribe(Human(), measure);
+            Human().PlayerAction().SetEnabled(true);
+            for (int weapon = 0; weapon < std::ssize(Guns()); ++weapon) {
+                Human().InitInfo(weapon);
+                Put(static_cast<std::size_t>(weapon), kForward * 4.0f);
+                const int before = releases;
+                ASSERT_TRUE(game->WaitFor([&] { return releases > before; }, 3));
             }
-        }
-        const Vec3 inWall = kRight * (kField.max.x - kFighterClearance + reach);
-        Fire(Side::Human, kRight, 0, 1, inWall);
-        game->Wait(0.1);
-        EXPECT_TRUE(InFlight().empty());
-    });
+            Human().PlayerAction().SetEnabled(false);
+            ASSERT_TRUE(game->WaitFor([] { return InFlight().empty(); }, 3));
+
+            for (const Ref<Collider>& solid : Arena().GetEntity().FindAllInChildren<Collider>()) {
+                const auto* box = std::get_if<Collider::Box>(&solid->Shape());
+                const auto* drum = std::get_if<Collider::Cylinder>(&solid->Shape());
+                const float height = box ? box->size.y : drum ? drum->height : 0;
+                if (solid->GetEntity().HasTag(kFloorTag) && solid->GetEntity().Position().y + height / 2 > lowest) {
+                    const float thinnest = box ? std::min(box->size.x, box->size.z) : drum ? 2 * drum->radius : 0;
+                    EXPECT_LT(reach, kFighterClearance + thinnest) << solid->GetEntity().Name();
+                }
+            }
+            const Vec3 inWall = kRight * (kField.max.x - kFighterClearance + reach);
+            Fire(Side::Human, kRight, 0, 1, inWall);
+            game->Wait(0.1);
+            EXPECT_TRUE(InFlight().empty());
+        });
+    }
 }
 
 TEST_F(ShootingAndKnifeTest, HumanAttacksTheNearestEnemyOnlyWhileStanding) {

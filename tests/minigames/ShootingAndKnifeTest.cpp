@@ -3,6 +3,7 @@
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "foundation/characters/PointCharacter.h"
 #include "minigame/round/GamePlayManager.h"
@@ -132,6 +133,21 @@ TEST_F(ShootingAndKnifeTest, DeathTakesMoreThanAllHealthAndAReviveKeepsTheScore)
     EXPECT_TRUE(Human().IsAlive);
 }
 
+TEST_F(ShootingAndKnifeTest, HurtCryKeepsQuietForASecondAndAHalfOfRealTime) {
+    const auto cries = [] { return std::ranges::count(Playtest::Sounds(), "SFX_Yell") > 0; };
+    OpenTruce();
+    Human().TakeDamage(1);
+    EXPECT_TRUE(cries());
+    ASSERT_TRUE(game->WaitFor([&] { return !cries(); }, 1.4));
+    Human().TakeDamage(1);
+    EXPECT_FALSE(cries());
+
+    Press("pause");
+    game->Wait(1.6);
+    Human().TakeDamage(1);
+    EXPECT_TRUE(cries());
+}
+
 TEST_F(ShootingAndKnifeTest, ReviveWinsWhenTheLastEnemyFellAfterTheHuman) {
     OpenTruce();
     for (std::size_t i = 0; i < kLast; ++i) {
@@ -162,6 +178,20 @@ TEST_F(ShootingAndKnifeTest, ProjectileHitsOnlyTheOtherSideAndOnlyOnce) {
     game->Wait(0.2);
     EXPECT_EQ(Enemy(0).DamageTaken() + Enemy(1).DamageTaken(), 5);
     EXPECT_EQ(Human().DamageTaken(), 7);
+}
+
+TEST_F(ShootingAndKnifeTest, ProjectileToldOfTwoHitsAtOnceDealsOneAndWaitsOnce) {
+    OpenTruce();
+    BulletController& bullet = Fire(Side::Human, kForward, 5);
+    auto& listener = static_cast<ContactListener&>(bullet);
+    listener.OnTriggerEnter(*Enemy(0).GetEntity().Find<Collider>());
+    listener.OnTriggerEnter(*Enemy(1).GetEntity().Find<Collider>());
+    EXPECT_EQ(Enemy(0).DamageTaken(), 5);
+    EXPECT_EQ(Enemy(1).DamageTaken(), 0);
+
+    const PoolObject& again = Arena().PoolerController().Spawn(Pellet(Side::Human));
+    EXPECT_EQ(&again, &bullet);
+    EXPECT_NE(&Arena().PoolerController().Spawn(Pellet(Side::Human)), &again);
 }
 
 TEST_F(ShootingAndKnifeTest, FastestProjectileStopsAtTheFirstThingInItsWay) {
@@ -208,27 +238,63 @@ TEST_F(ShootingAndKnifeTest, NoProjectileLeavesTheArenaAndASecondVolleyCreatesNo
     EXPECT_EQ(volley(), entities);
 }
 
+TEST_F(ShootingAndKnifeTest, LeavingWithShotsAndEffectsUnderWayLeavesNothing) {
+    OpenTruce();
+    Fire(Side::Human, kForward, 0);
+    Fire(Side::Enemy, -kForward, 0, 1, kForward * 4.0f);
+    Arena().ShowFx(FeatherBurst(), Human().Position());
+    Press("pause");
+    Press("home");
+    Reach("quick_play");
+    // Past the time at which the effect would have gone back to its pool.
+    game->Wait(1);
+    Entity& root = System::Get<World>().Root();
+    EXPECT_TRUE(root.FindAllInChildren<BulletController>().empty());
+    EXPECT_TRUE(root.FindAllInChildren<PoolObject>().empty());
+}
+
 TEST_F(ShootingAndKnifeTest, NoMuzzleReachesThroughCover) {
-    InEveryLayout(SHOOTING, [this] {
-        StartTruce();
-        float reach = 0;
-        for (int gun = 0; gun < std::ssize(Guns()); ++gun) {
-            Human().InitInfo(gun);
-            Human().AnimIdle();
-            game->Wait(0.3);
-            const Vec3 muzzle = Human().PointCharacter()->PointBullet(gun, true);
-            reach = std::max(reach, Length(Flat(muzzle - Human().Position())));
-        }
-        for (const Ref<BoxCollider>& box : Arena().GetEntity().FindAllInChildren<BoxCollider>()) {
-            if (box->GetEntity().HasTag(kFloorTag)) {
-                EXPECT_LT(reach, kFighterClearance + std::min(box->Size().x, box->Size().z));
+    for (const MiniGameMode mode : {SHOOTING, KNIFE}) {
+        InEveryLayout(mode, [this, mode] {
+            StartTruce();
+            // Where a projectile leaves the wing, at the moment of release, when the wing is stretched out furthest.
+            float reach = 0, lowest = std::numeric_limits<float>::max();
+            int releases = 0;
+            const auto measure = [&] {
+                const Fighter::Weapon& weapon = Human().HeldWeapon();
+                const Vec3 from = Human().PointCharacter()->PointBullet(weapon.indexGun, mode == SHOOTING);
+                reach = std::max(reach, Length(Flat(from - Human().Position())));
+                lowest = std::min(lowest, from.y);
+                ++releases;
+            };
+            auto& relay = *Ref(Human().GetEntity().FindInChildren<AnimationEvent>());
+            relay.ACTIONSHOOT.Subscribe(Human(), measure);
+            relay.ACTIONTHROW.Subscribe(Human(), measure);
+            Human().PlayerAction().SetEnabled(true);
+            for (int weapon = 0; weapon < std::ssize(Guns()); ++weapon) {
+                Human().InitInfo(weapon);
+                Put(static_cast<std::size_t>(weapon), kForward * 4.0f);
+                const int before = releases;
+                ASSERT_TRUE(game->WaitFor([&] { return releases > before; }, 3));
             }
-        }
-        const Vec3 inWall = kRight * (kField.max.x - kFighterClearance + reach);
-        Fire(Side::Human, kRight, 0, 1, inWall);
-        game->Wait(0.1);
-        EXPECT_TRUE(InFlight().empty());
-    });
+            Human().PlayerAction().SetEnabled(false);
+            ASSERT_TRUE(game->WaitFor([] { return InFlight().empty(); }, 3));
+
+            for (const Ref<Collider>& solid : Arena().GetEntity().FindAllInChildren<Collider>()) {
+                const auto* box = std::get_if<Collider::Box>(&solid->Shape());
+                const auto* drum = std::get_if<Collider::Cylinder>(&solid->Shape());
+                const float height = box ? box->size.y : drum ? drum->height : 0;
+                if (solid->GetEntity().HasTag(kFloorTag) && solid->GetEntity().Position().y + height / 2 > lowest) {
+                    const float thinnest = box ? std::min(box->size.x, box->size.z) : drum ? 2 * drum->radius : 0;
+                    EXPECT_LT(reach, kFighterClearance + thinnest) << solid->GetEntity().Name();
+                }
+            }
+            const Vec3 inWall = kRight * (kField.max.x - kFighterClearance + reach);
+            Fire(Side::Human, kRight, 0, 1, inWall);
+            game->Wait(0.1);
+            EXPECT_TRUE(InFlight().empty());
+        });
+    }
 }
 
 TEST_F(ShootingAndKnifeTest, HumanAttacksTheNearestEnemyOnlyWhileStanding) {
@@ -291,6 +357,24 @@ TEST_F(ShootingAndKnifeTest, BlowLandsOnlyOnWhoStaysInRange) {
         EXPECT_EQ(Human().DamageTaken(), stays ? Enemy(0).HeldWeapon().damage : 0);
         ASSERT_TRUE(game->WaitFor([] { return !Enemy(0).isAttack; }, 1));
         game->Wait(0.3);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, EnemyFelledAsItLetsGoStrikesNoMore) {
+    for (const MiniGameMode mode : {SHOOTING, KNIFEBRAINROT}) {
+        SCOPED_TRACE(ToString(mode));
+        OpenTruce(mode);
+        BotController& enemy = Enemy(0);
+        Put(0, kForward * 1.5f);
+        enemy.BotActionController().SetEnabled(true);
+        auto& relay = *Ref(enemy.GetEntity().FindInChildren<AnimationEvent>());
+        const auto fell = [&enemy] { enemy.TakeDamage(kFatal); };
+        relay.ACTIONSHOOT.Subscribe(enemy, fell);
+        relay.ACTIONATTACK.Subscribe(enemy, fell);
+        ASSERT_TRUE(game->WaitFor([&enemy] { return !enemy.IsAlive; }, 4));
+        game->Wait(1);
+        EXPECT_TRUE(InFlight().empty());
+        EXPECT_EQ(Human().DamageTaken(), 0);
     }
 }
 

@@ -74,7 +74,13 @@ void BotActionController::SpawnBulletFan(int bulletCount, float totalAngle) cons
 
 void BotActionController::TurnToTarget(Action then) {
     if (const std::optional<Quat> facing = FacingTarget()) {
-        _turn = Tween::Rotate(_owner->Anim().GetEntity(), *facing, kTurnSeconds).OnComplete(std::move(then));
+        // An enemy that falls while it turns to let go lets nothing go.
+        _turn = Tween::Rotate(_owner->Anim().GetEntity(), *facing, kTurnSeconds)
+                    .OnComplete({this, [this, then = std::move(then)] {
+                                     if (_owner->IsAlive) {
+                                         then();
+                                     }
+                                 }});
     }
 }
 

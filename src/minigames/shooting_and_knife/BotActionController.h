@@ -24,7 +24,7 @@ private:
     void GetThrow() override;
     void GetMeleeAttack() override;
     void SpawnBulletFan(int bulletCount, float totalAngle) const;
-    /// `then` runs at the end of the turn, and not at all when there is nothing to turn to.
+    /// `then` runs at the end of the turn, and not at all when there is nothing to turn to or it has fallen by then.
     void TurnToTarget(Action then = {});
 
     Ref<BotController> _botController;

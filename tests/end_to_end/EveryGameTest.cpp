@@ -1,4 +1,9 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "minigame/players/PlayerBase.h"
+#include "minigame/round/GamePlayManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/autopilots/Autopilots.h"
 
@@ -40,6 +45,32 @@ TEST_P(EveryGameTest, LeavesNothingBehindWhenLeftInMidRound) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Playtest::Sounds(), std::vector<std::string>{"Music_Home"});
     EXPECT_FALSE(System::Get<World>().Root().FindChild("human"));
+}
+
+TEST_P(EveryGameTest, TheReviveCountdownLeavesTheHumanInSightOnEveryScreen) {
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(GetParam().mode);
+        game->Play(Goal::Lose);
+        WatchVideo("revive");
+        ASSERT_TRUE(game->WaitFor([] { return Playtest::Shows("MiniGame.PanelRevive"); }, 2));
+        game->Wait(0.5);
+
+        const Ref<MiniGame::PlayerBase> player = MiniGame::RunningGame()->Player();
+        if (!player) {
+            GTEST_SKIP() << "no chicken is the human's";
+        }
+        const Camera& camera = *Camera::Main();
+        const Entity& human = player->GetEntity();
+        const Vec3 feet = camera.WorldToScreen(human.Position());
+        const Vec3 tip = camera.WorldToScreen(human.FindChild("marks")->FindChild("marker")->Position());
+        const float halfWidth = 0.06f * screen.x;
+        const Rect seen{{feet.x - halfWidth, feet.y}, {feet.x + halfWidth, tip.y}};
+        for (const auto& part : Scenes::Active().FindChild("countdown")->Children()) {
+            EXPECT_FALSE(part->Get<RectTransform>().ScreenRect().Overlaps(seen)) << part->Name();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGameTest,

@@ -1,11 +1,15 @@
 #include "content/round/RoundPanels.h"
 
 #include "content/ui/Kit.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/UIMove.h"
 #include "minigame/panels/FPSDisplay.h"
 #include "minigame/panels/PanelNavigate.h"
 #include "minigame/panels/PanelPause.h"
 #include "minigame/panels/PanelRevive.h"
+#include "minigame/players/PlayerBase.h"
+#include "minigame/round/GamePlayManager.h"
 
 using namespace MiniGame;
 
@@ -14,6 +18,62 @@ namespace {
 constexpr int kFrameRateOrder = 90;
 constexpr Vec3 kSkipShown{-125, -320, 0};
 constexpr Vec3 kSkipHidden{180, -320, 0};
+
+/// The revive's countdown, above the middle of the screen: a title over a disc.
+constexpr float kTitleY = 470, kTitleHeight = 130, kDiscY = 230, kDiscSide = 300;
+constexpr float kCountdownLow = kDiscY - kDiscSide / 2, kCountdownHigh = kTitleY + kTitleHeight / 2;
+constexpr float kCountdownHalfWidth = 320;
+/// The counters and the pause button along the top of the round, which the countdown stays below.
+constexpr float kTopBarHeight = 200;
+/// How far the human's marker reaches above its place, which is the tip of its arrow; and its half width.
+constexpr float kMarkerTop = 130, kMarkerHalfWidth = 80;
+constexpr float kClearance = 30;
+
+/// Moves the countdown off the human that it brings back, which often stands where it would be on a short screen: up
+/// over the marker if there is room below the top bar, if need be a little smaller, else down under the feet.
+class ClearOfHuman final : public Component {
+    static constexpr float kSmallest = 0.7f;
+
+    void OnEnable() override { _side = 0; }
+
+    void OnLateFrame() override {
+        const Ref<MiniGameController> round = GamePlayManager::Instance->GameController();
+        const Ref<Camera> camera = Camera::Main();
+        if (!round || !round->Player() || !camera) {
+            return;
+        }
+        const Entity& human = round->Player()->GetEntity();
+        const Ref<Entity> marks = human.FindChild("marks");
+        const Ref<Entity> marker = marks ? marks->FindChild("marker") : Ref<Entity>();
+
+        const Rect area = GetEntity().Parent()->Get<RectTransform>().ScreenRect();
+        const float perPixel = 1 / Canvas::ScaleFactor();
+        // In canvas units from the middle of the area, up and to the right.
+        const auto onCanvas = [&](Vec3 point) {
+            const Vec3 pixels = camera->WorldToScreen(point);
+            return (Vec2{pixels.x, pixels.y} - area.Center()) * perPixel;
+        };
+        const Vec2 feet = onCanvas(human.Position());
+        const float top =
+            marker ? onCanvas(marker->Position()).y + kMarkerTop : onCanvas(human.Position() + kUp * 2.0f).y;
+        const float above = top + kClearance, below = feet.y - kClearance;
+        const float scaleAbove =
+            std::min((area.Size().y * perPixel / 2 - kTopBarHeight - above) / (kCountdownHigh - kCountdownLow), 1.0f);
+        // Once moved, it stays on that side for the rest of the countdown, however the camera settles.
+        if (_side == 0 && std::abs(feet.x) < kCountdownHalfWidth + kMarkerHalfWidth && feet.y < kCountdownHigh &&
+            top > kCountdownLow) {
+            _side = scaleAbove >= kSmallest ? 1 : -1;
+        }
+        const float scale = _side > 0 ? std::max(scaleAbove, kSmallest) : 1;
+        const float shift = _side > 0   ? std::max(above - scale * kCountdownLow, 0.0f)
+                            : _side < 0 ? std::min(below - kCountdownHigh, 0.0f)
+                                        : 0;
+        GetEntity().SetLocalPosition({0, shift, 0});
+        GetEntity().SetLocalScale(scale);
+    }
+
+    int _side = 0;
+};
 
 }
 
@@ -37,9 +97,11 @@ void AddNavigationBar(Entity& screen) {
 void AddRevivePanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "revive panel");
     Kit::AddDimmer(panel, 0.35f).SetBlocksTouches(false);
-    Kit::AddText(panel, At::Center(0, 470), "Get ready!", Kit::kTitleText);
-    Entity& disc =
-        Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 230).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
+    Entity& countdown = Kit::AddGroup(panel, "countdown", At::Fill());
+    countdown.Add<ClearOfHuman>();
+    Kit::AddText(countdown, At::Center(0, kTitleY), "Get ready!", Kit::kTitleText);
+    Entity& disc = Kit::Pulse(
+        Kit::AddPlate(countdown, At::Center(0, kDiscY).Sized(kDiscSide), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
     panel.Add<PanelRevive>(Kit::AddText(disc, At::Fill(), "", Kit::kHugeText.Sized(220)));
     panel.SetActive(false);
 }

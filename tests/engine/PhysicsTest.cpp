@@ -270,9 +270,9 @@ TEST_F(PhysicsTest, BothSidesHearWhateverTheFirstHandlerDoes) {
         [](Entity& entity) { entity.Get<Collider>().SetEnabled(false); },
     };
     for (const auto& deed : deeds) {
-        for (const bool toItself : {false, true}) {
+        for (const auto& [toItself, trigger] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
             Relaunch();
-            Entity& floor = Floor();
+            Entity& floor = Block("floor", {0, -0.5f, 0}, {200, 1, 200}, trigger);
             Entity& character = Character({0, 0.1f, 0});
             Limb(character, {0.4f, 1, 0}, {.connected = character.Get<Rigidbody>()});
             int heard = 0;
@@ -283,7 +283,7 @@ TEST_F(PhysicsTest, BothSidesHearWhateverTheFirstHandlerDoes) {
             };
             character.Get<Ear>().onEnter = [&](Collider&) { ++heard; };
             RunSeconds(1);
-            EXPECT_EQ(heard, 1);
+            EXPECT_EQ(heard, 1) << toItself << trigger;
         }
     }
 }

@@ -36,6 +36,15 @@ public:
         ++*held;
     }
 
+    Routine IE_DestroySelf(std::shared_ptr<int> held) {
+        ++*held;
+        co_await NextFrame();
+        GetEntity().Destroy();
+        ++*held;
+        co_await Seconds(0);
+        ++*held;
+    }
+
     Routine IE_Throw() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -106,6 +115,17 @@ TEST_F(RoutineTest, DeactivationStopsARoutineAtItsNextWaitAndFreesIt) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(RoutineTest, ARoutineThatDestroysItsOwnerGoesOnToItsNextWaitAndIsFreed) {
+    const auto held = std::make_shared<int>(0);
+    const Ref<Worker> owner = worker;
+    worker.StartRoutine(worker.IE_DestroySelf(held));
+    EXPECT_EQ(*held, 1);
+    RunFrames(3);
+    EXPECT_EQ(*held, 2);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE(owner);
+}
+
 TEST_F(RoutineTest, ExceptionEndsTheRoutineAndThoseAwaitingIt) {
     worker.StartRoutine(worker.IE_CountAfterThrow());
     RunFrames(3);
@@ -118,6 +138,7 @@ TEST_F(RoutineTest, NamedCallsSurviveDeactivationButNotCancellingOrDestruction) 
     worker.CallLater("Cancelled", 0.5f, [] { ADD_FAILURE(); });
     worker.CallLater("Late", 2, [] { ADD_FAILURE(); });
     worker.CancelCalls("Cancelled");
+    worker.SetEnabled(false);
     worker.GetEntity().SetActive(false);
     RunSeconds(1);
     EXPECT_EQ(worker.count, 4);

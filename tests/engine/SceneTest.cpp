@@ -1,4 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/AppTest.h"
 
 #include <gmock/gmock.h>
@@ -15,10 +18,15 @@ public:
     explicit Recorder(Steps& steps) : _steps(steps) {}
 
     int frames = 0, physicsSteps = 0;
-    std::function<void()> onFrame;
+    std::function<void()> onCreate, onFrame;
 
 private:
-    void OnCreate() override { Record("create"); }
+    void OnCreate() override {
+        Record("create");
+        if (onCreate) {
+            onCreate();
+        }
+    }
     void OnEnable() override { Record("enable"); }
     void OnStart() override { Record("start"); }
     void OnDisable() override { Record("disable"); }
@@ -34,6 +42,37 @@ private:
     void Record(const char* step) { _steps.push_back(GetEntity().Name() + " " + step); }
 
     Steps& _steps;
+};
+
+/// Notes each part of a frame that reaches it, once a frame.
+class Phases final : public Component {
+public:
+    explicit Phases(Steps& parts) : _parts(parts) {}
+
+    using Component::CallLater;
+
+    void Note(const char* part) {
+        if (_parts.empty() || _parts.back() != part) {
+            _parts.emplace_back(part);
+        }
+    }
+    Routine IE_NoteAfter(Wait wait, const char* part) {
+        co_await wait;
+        Note(part);
+    }
+
+private:
+    void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnFrame() override {
+        Note("frame");
+        GetEntity().Destroy();
+    }
+    void OnLateFrame() override { Note("late frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Steps& _parts;
 };
 
 class SceneTest : public AppTest {
@@ -65,6 +104,56 @@ TEST_F(SceneTest, TemplateIsWholeBeforeItsStepsRunParentsFirst) {
     EXPECT_FALSE(child);
     EXPECT_THROW(child->Name(), EmptyRef);
     EXPECT_FALSE(Ref<Entity>(Spawn()) == child);
+}
+
+TEST_F(SceneTest, SwitchingAnEntityOrAComponentRunsItsSteps) {
+    Entity& parent = Spawn("parent");
+    Recorder& child = parent.AddChild("child").Add<Recorder>(steps);
+    Entity& hiddenEntity = parent.AddChild("hidden");
+    hiddenEntity.SetActive(false);
+    Recorder& hidden = hiddenEntity.Add<Recorder>(steps);
+    EXPECT_THAT(Take(), ElementsAre("child create", "child enable"));
+
+    parent.SetActive(false);
+    child.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child disable"));
+    child.SetEnabled(true);
+    hidden.GetEntity().SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child enable", "hidden create", "hidden enable"));
+    hidden.GetEntity().SetActive(false);
+    hidden.GetEntity().SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("hidden disable", "hidden enable"));
+}
+
+TEST_F(SceneTest, ACreationStepSeesTheCameraAndRectanglesBuiltAfterIt) {
+    Ref<Camera> seen;
+    Vec2 size;
+    Instantiate(
+        [&](Entity& root) {
+            root.Add<Recorder>(steps).onCreate = [&] {
+                seen = Camera::Main();
+                size = root.FindChild("canvas")->FindChild("panel")->Get<RectTransform>().Size();
+            };
+            root.AddChild("camera").Add<Camera>();
+            root.AddChild("canvas").Add<Canvas>().GetEntity().AddChild("panel").Add<RectTransform>(
+                {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .size = {0, 0}});
+        },
+        Scenes::Active());
+    EXPECT_TRUE(seen && seen == Camera::Main());
+    EXPECT_TRUE(Near(size, {1080, 960}));
+}
+
+TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
+    Steps parts;
+    Phases& phases = Spawn().Add<Phases>(parts);
+    phases.StartRoutine(phases.IE_NoteAfter(NextFrame(), "routine"));
+    phases.StartRoutine(phases.IE_NoteAfter(EndOfFrame(), "end of frame"));
+    phases.CallLater("note", 0, [&] { phases.Note("delayed call"); });
+    Tween::Value(phases.GetEntity(), 0.0f, 1.0f, 1, [&](float) { phases.Note("tween"); });
+    app->RunFrame(Time::kPhysicsStep * 1.5);
+    EXPECT_THAT(parts, ElementsAre("start", "physics", "frame", "routine", "delayed call", "tween", "late frame",
+                                   "end of frame", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, ReplacedObjectIsDestroyedBeforeItsSuccessorStarts) {
@@ -161,6 +250,10 @@ TEST_F(SceneTest, PlacesAreLeftHandedAndSurviveReparenting) {
     EXPECT_TRUE(Near(child.LocalScale(), Vec3{2}));
 
     EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));
+    EXPECT_TRUE(Near(Euler(0, 0, 90) * kRight, kUp));
+    // Applied z, then x, then y.
+    EXPECT_TRUE(Near(Euler(90, 0, 90) * kRight, kForward));
+    EXPECT_TRUE(Near(Euler(90, 90, 0) * kForward, -kUp));
     EXPECT_TRUE(Near(EulerAngles(Euler(20, -130, 45)), {20, -130, 45}));
     EXPECT_TRUE(Near(LookRotation(-kUp) * kForward, -kUp));
 }

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using testing::ElementsAre;
@@ -122,6 +124,25 @@ TEST_F(WidgetTest, AFillPaintsItsShareOfTheImage) {
             EXPECT_NEAR(PaintedArea(), 100 * 100 * amount, 1) << static_cast<int>(method);
         }
         entity.SetActive(false);
+    }
+}
+
+TEST_F(WidgetTest, ANineSliceImageStretchesOnlyItsMiddle) {
+    auto& rect = AddRect(canvas, "plate", {.size = {400, 100}}).Get<RectTransform>();
+    rect.GetEntity().Add<Image>({.sprite = Sprite::Dot().WithBorder({.left = 8, .bottom = 4, .right = 16, .top = 4})});
+    for (const float width : {400.0f, 1000.0f}) {
+        rect.SetSize({width, 100});
+        DrawList list;
+        Ui::BuildDrawList(list);
+        std::set<float> xs;
+        for (const auto& vertex : list.Vertices()) {
+            xs.insert(vertex.position.x);
+        }
+        const Rect edges = rect.ScreenRect();
+        const float scale = Canvas::ScaleFactor();
+        EXPECT_THAT(xs, ElementsAre(testing::FloatEq(edges.min.x), testing::FloatEq(edges.min.x + 8 * scale),
+                                    testing::FloatEq(edges.max.x - 16 * scale), testing::FloatEq(edges.max.x)))
+            << width;
     }
 }
 

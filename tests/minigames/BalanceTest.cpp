@@ -21,7 +21,18 @@ TEST_F(BalanceTest, WalksAsFarAtAnyFrameRate) {
         reached.push_back(Walker().GetEntity().Position().z - start);
         EXPECT_NEAR(reached.back(), reached.front(), 0.1);
     }
-    EXPECT_GT(reached.front(), 4);
+    EXPECT_GT(reached.front(), 2.5);
+}
+
+TEST_F(BalanceTest, WithoutTapsFallsJustAfterASecond) {
+    Open(MiniGameMode::Balance);
+    Press("tap_to_start");
+    game->Wait(0.95);
+    EXPECT_TRUE(Walker().IsWalking());
+    EXPECT_NEAR(std::abs(Walker().Balance()), 0.95, 0.05);
+    game->Wait(0.15);
+    EXPECT_FALSE(Walker().IsWalking());
+    EXPECT_EQ(game->RoundState(), Round::Lost);
 }
 
 TEST_F(BalanceTest, DriftTurnsSeveralTimesOnTheWayAndTheClockNeverStarts) {

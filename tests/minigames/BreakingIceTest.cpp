@@ -1,4 +1,5 @@
 #include "content/games/breaking_ice/Floe.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "foundation/sound/SoundManager.h"
 #include "minigame/round/GamePlayManager.h"
@@ -145,6 +146,34 @@ TEST_F(BreakingIceTest, AReviveInMidCycleMendsTheFloorAndKeepsTheGrownCount) {
     EXPECT_GE(CubesTagged(TagHelper::WARNING), 19);
     EXPECT_EQ(game->RoundState(), Round::Running);
     EXPECT_LT(Distance(Human().Position(), spawn), 1);
+    const auto alive = std::ranges::count_if(Ice().PlayersAlive(), [](const auto& one) { return one->IsAlive; });
+    EXPECT_TRUE(Playtest::ShowsText(std::to_string(alive) + "/10"));
+}
+
+TEST_F(BreakingIceTest, AFloorOfFewerCubesThanACycleWantsDropsThemAll) {
+    Open(MiniGameMode::BREAKING_ICE);
+    Entity& floor = Ice().GetEntity().AddChild("small floor", {.position = {0, 0, 40}});
+    std::vector<Ref<IceCube>> cubes;
+    for (int i = 0; i < 3; ++i) {
+        Entity& cube = floor.AddChild("cube", {.position = {2.0f * i, 0, 40}});
+        cube.Add<BoxCollider>();
+        cubes.emplace_back(cube.Add<IceCube>());
+    }
+    MapController& small =
+        floor.Add<MapController>({.ground = floor.AddChild("base"),
+                                  .allIceCube = cubes,
+                                  .groundSnowFX = floor.AddChild("snow").Add<ParticleEmitter>(ParticleEmitter::Setup{}),
+                                  .cubeRestictZonePrefab = [](Entity& zone) -> Entity& { return zone; }});
+    const auto warned = [&] {
+        return std::ranges::count_if(cubes,
+                                     [](const auto& cube) { return cube->GetEntity().HasTag(TagHelper::WARNING); });
+    };
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        small.StartAction();
+        game->Wait(0.5);
+        EXPECT_EQ(warned(), 3);
+        ASSERT_TRUE(game->WaitFor([&] { return !small.InAction(); }, 8));
+    }
 }
 
 TEST_F(BreakingIceTest, ADropSoundsOneSplashAndItsSplashesAreUsedAgain) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Lays every screen, and five moments of every game, side by side, to judge them by. Needs ImageMagick's montage.
+# Lays every screen, and five moments of every game, side by side, to judge them by, with ImageMagick's montage.
 # Usage: contact-sheets.sh DIRECTORY [WxH] [screens | MODE]...
 set -euo pipefail
 mkdir -p "$1"
 out=$(realpath "$1")
 size=${2:-540x960}
 cd "$(dirname "$0")/../.."
+source tools/scripts/setup.sh
+install_packages sheets
 subjects=("${@:3}")
 ((${#subjects[@]})) || subjects=(screens $(sed -nE 's/.*"mode": "([A-Za-z_]+)".*/\1/p' assets/config/minigames.json))
 

@@ -20,19 +20,24 @@ constexpr Vec3 kSkipShown{-125, -320, 0};
 constexpr Vec3 kSkipHidden{180, -320, 0};
 
 /// The revive's countdown, above the middle of the screen: a title over a disc.
-constexpr float kTitleY = 470, kTitleHeight = 130, kDiscY = 230, kDiscSide = 300;
+constexpr float kTitleY = 330, kTitleHeight = 130, kDiscY = 90, kDiscSide = 300;
+constexpr float kTitleHalfWidth = 300;
 constexpr float kCountdownLow = kDiscY - kDiscSide / 2, kCountdownHigh = kTitleY + kTitleHeight / 2;
-constexpr float kCountdownHalfWidth = 320;
-/// The counters and the pause button along the top of the round, which the countdown stays below.
-constexpr float kTopBarHeight = 200;
+constexpr float kCountdownHeight = kCountdownHigh - kCountdownLow;
+/// What the countdown stays below: the counters, the pause and skip buttons along the top of a round, and such warnings
+/// as a game shows under them.
+constexpr float kTopBandHeight = 560;
+constexpr float kBottomMargin = 40;
 /// How far the human's marker reaches above its place, which is the tip of its arrow; and its half width.
 constexpr float kMarkerTop = 130, kMarkerHalfWidth = 80;
 constexpr float kClearance = 30;
 
 /// Moves the countdown off the human that it brings back, which often stands where it would be on a short screen: up
-/// over the marker if there is room below the top bar, if need be a little smaller, else down under the feet.
+/// over the marker, or down under the feet where there is more room, and smaller if need be.
 class ClearOfHuman final : public Component {
-    static constexpr float kSmallest = 0.7f;
+    /// Above is kept for any room that leaves the countdown this large.
+    static constexpr float kRoomyEnough = 0.7f;
+    static constexpr float kSmallest = 0.5f;
 
     void OnEnable() override { _side = 0; }
 
@@ -57,16 +62,20 @@ class ClearOfHuman final : public Component {
         const float top =
             marker ? onCanvas(marker->Position()).y + kMarkerTop : onCanvas(human.Position() + kUp * 2.0f).y;
         const float above = top + kClearance, below = feet.y - kClearance;
-        const float scaleAbove =
-            std::min((area.Size().y * perPixel / 2 - kTopBarHeight - above) / (kCountdownHigh - kCountdownLow), 1.0f);
+        const float halfHeight = area.Size().y * perPixel / 2;
+        const float fitAbove = std::min((halfHeight - kTopBandHeight - above) / kCountdownHeight, 1.0f);
+        const float fitBelow = std::min((below + halfHeight - kBottomMargin) / kCountdownHeight, 1.0f);
+
+        const Rect seen{{feet.x - kMarkerHalfWidth, feet.y}, {feet.x + kMarkerHalfWidth, top}};
+        const Rect title{{-kTitleHalfWidth, kTitleY - kTitleHeight / 2}, {kTitleHalfWidth, kTitleY + kTitleHeight / 2}};
+        const Rect disc{{-kDiscSide / 2, kDiscY - kDiscSide / 2}, {kDiscSide / 2, kDiscY + kDiscSide / 2}};
         // Once moved, it stays on that side for the rest of the countdown, however the camera settles.
-        if (_side == 0 && std::abs(feet.x) < kCountdownHalfWidth + kMarkerHalfWidth && feet.y < kCountdownHigh &&
-            top > kCountdownLow) {
-            _side = scaleAbove >= kSmallest ? 1 : -1;
+        if (_side == 0 && (seen.Overlaps(title) || seen.Overlaps(disc))) {
+            _side = fitAbove >= kRoomyEnough || fitAbove >= fitBelow ? 1 : -1;
         }
-        const float scale = _side > 0 ? std::max(scaleAbove, kSmallest) : 1;
+        const float scale = _side == 0 ? 1 : std::max(_side > 0 ? fitAbove : fitBelow, kSmallest);
         const float shift = _side > 0   ? std::max(above - scale * kCountdownLow, 0.0f)
-                            : _side < 0 ? std::min(below - kCountdownHigh, 0.0f)
+                            : _side < 0 ? std::min(below - scale * kCountdownHigh, 0.0f)
                                         : 0;
         GetEntity().SetLocalPosition({0, shift, 0});
         GetEntity().SetLocalScale(scale);

@@ -39,11 +39,12 @@ void AddWinner(Entity& show) {
     const Place middle = At::Top(0, kDancerFeet + 180);
     Kit::AddRays(show, middle.Sized(1900));
     Kit::AddConfetti(show, middle);
-    Kit::AddRibbon(show, At::Top(0, -90), "You win!");
     Entity& stand = Kit::AddModelStand(show, At::Top(0, kDancerFeet), kDancerScale);
     AddPodium(stand, Palette::kCoin);
     stand.AddChild("dancer").Add<Dancer>();
     Kit::AddSparkles(show, middle.Sized(800, 420));
+    // Over the dancer, whose leaps would cover the title.
+    Kit::AddRibbon(show, At::Top(0, -90), "You win!");
 }
 
 /// Its bands are as wide as the rules have them. Answers the entity that the cursor moves in.
@@ -93,9 +94,11 @@ void AddWinPanel(Entity& screen) {
     Button& lucky =
         Kit::AddButton(card, "lucky", At::Bottom(0, 138).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
     Kit::AddVideoBadge(lucky.GetEntity());
-    Button& noThanks = Kit::AddButton(show, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
+    // Both go while a lucky win moves the panel on by itself.
+    Entity& waysOn = Kit::AddGroup(show, "ways on");
+    Button& noThanks = Kit::AddButton(waysOn, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
                                       {.text = "No thanks", .style = ButtonStyle::Neutral});
-    Button& goOn = Kit::AddButton(show, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
+    Button& goOn = Kit::AddButton(waysOn, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
 
     const SkinOffer offer = AddSkinOffer(result.panel);
     const Kit::Counter coins = Kit::AddCoinBoard(result.panel, At::Top(20, -92));
@@ -107,7 +110,7 @@ void AddWinPanel(Entity& screen) {
         .coinRewardX3Txt = Kit::CaptionOf(lucky),
         .btX3Reward = x3,
         .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -8).Sized(92), Icon::Coins).GetEntity(),
-        .btnContinue = goOn.GetEntity(),
+        .btnContinue = waysOn,
         .content1Obj = rewards,
         .content2Obj = offer.root,
         .coinEffect = flight.Add<MiniGame::CoinEffect>({.coinPrefab = BuildCoin, .scatterUnit = kCoinScatter}),

@@ -11,6 +11,12 @@ namespace {
 
 constexpr float kQuakeTime = 4;
 constexpr int kLeastGrowth = 9, kMostGrowth = 12;
+/// A cycle draws its cubes without repeats, so it can drop no more than the floor has.
+constexpr std::ptrdiff_t kMostCubesEver = 255;
+
+int AtMostEveryCube(int count, const std::vector<Ref<IceCube>>& cubes) {
+    return static_cast<int>(std::min<std::ptrdiff_t>({count, std::ssize(cubes), kMostCubesEver}));
+}
 
 void StopQuake() {
     SoundManager::StopAudio(SoundType::SFX_Ice_Earthquake);
@@ -21,8 +27,9 @@ void StopQuake() {
 MapController::MapController(Setup setup)
     : _ground(setup.ground), _allIceCube(std::move(setup.allIceCube)), _warningTime(setup.warningTime),
       _hangTime(setup.hangTime), _revertTime(setup.revertTime), _groundSnowFX(setup.groundSnowFX),
-      _cubeRestictZonePrefab(std::move(setup.cubeRestictZonePrefab)), _startDropNumber(setup.startDropNumber),
-      _maxDropNumber(setup.maxDropNumber), _dropNumber(setup.startDropNumber) {}
+      _cubeRestictZonePrefab(std::move(setup.cubeRestictZonePrefab)),
+      _startDropNumber(AtMostEveryCube(setup.startDropNumber, _allIceCube)),
+      _maxDropNumber(AtMostEveryCube(setup.maxDropNumber, _allIceCube)), _dropNumber(_startDropNumber) {}
 
 void MapController::OnEnable() {
     Listen(MiniGame::EventManager::OnPlayerRevive, &MapController::OnPLayerRevive);

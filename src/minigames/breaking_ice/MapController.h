@@ -19,7 +19,7 @@ public:
         float warningTime = 2, hangTime = 2, revertTime = 1;
         Ref<ParticleEmitter> groundSnowFX;
         Template<> cubeRestictZonePrefab;
-        /// The fewest and the most cubes that a cycle drops; neither may exceed their number.
+        /// The fewest and the most cubes that a cycle drops; both are held to their number.
         int startDropNumber = 10, maxDropNumber = 50;
     };
     explicit MapController(Setup setup);

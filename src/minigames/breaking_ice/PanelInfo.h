@@ -4,7 +4,7 @@
 
 namespace MiniGame::BreakingIce {
 
-/// The heads-up bar, with a hint until the round starts.
+/// The heads-up bar, with a hint until the round starts. A revived human counts among the players again.
 class PanelInfo final : public PanelInfoBase {
 public:
     struct Setup {
@@ -15,6 +15,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Recount();
 
     Ref<Entity> _tutorialTxt;
 };

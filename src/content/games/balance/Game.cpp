@@ -12,7 +12,6 @@
 namespace MiniGame::Balance {
 namespace {
 
-constexpr PlayerController::Setup kWalker{.moveSpeed = 0.72f, .balanceUpdateSpeed = 0.6f};
 constexpr Vec3 kStart{0, 0, 1.3f};
 constexpr RoundKit::View kView{.from = {0, 4.3f, -5.5f}, .at = {0, 0, 2.3f}, .fieldOfView = 64};
 constexpr RoundKit::View kPosterView{.from = {-1.15f, 2.5f, 17.6f}, .at = {0, 0.45f, 14.6f}, .fieldOfView = 54};
@@ -55,7 +54,7 @@ PlayerBase& AddWalker(Entity& root) {
     Entity& human = RoundKit::AddHuman(root, {.position = kStart}, 1, {.scale = 0.8f, .ring = false}).entity;
     human.Get<Rigidbody>().SetFrozenPosition({.x = true});
     human.Add<Wobble>();
-    return human.Add<PlayerController>(kWalker);
+    return human.Add<PlayerController>(PlayerController::Setup{});
 }
 
 void AddFinishLine(Entity& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transform.h"
@@ -68,7 +69,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = CastTo<T>(component.get())) {
                 return found;
             }
         }
@@ -103,7 +104,7 @@ public:
         std::vector<Ref<T>> all;
         for (const Entity* entity : Subtree()) {
             for (const auto& component : entity->_components) {
-                if (auto* found = dynamic_cast<T*>(component.get())) {
+                if (auto* found = CastTo<T>(component.get())) {
                     all.emplace_back(found);
                 }
             }

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include "engine/App.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ModelView.h"
@@ -62,19 +63,19 @@ void CanvasSystem::Collect(Entity& entity, Widget widget) {
     widget.entity = &entity;
     widget.rect = nullptr;
     for (const auto& component : entity.Components()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
+        if (auto* rect = CastTo<RectTransform>(component.get())) {
             widget.rect = rect;
-        } else if (const auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas != widget.canvas) {
+        } else if (const auto* canvas = CastTo<Canvas>(component.get()); canvas && canvas != widget.canvas) {
             return; // It has a turn of its own.
         } else if (!component->IsEnabled()) {
             continue;
-        } else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        } else if (const auto* group = CastTo<CanvasGroup>(component.get())) {
             widget.alpha *= group->Alpha();
             widget.touchable = widget.touchable && group->BlocksTouches();
-        } else if (dynamic_cast<RectMask*>(component.get())) {
+        } else if (CastTo<RectMask>(component.get())) {
             widget.rect = &entity.Get<RectTransform>();
             widget.clip = widget.VisibleRect();
-        } else if (const auto* view = dynamic_cast<ModelView*>(component.get())) {
+        } else if (const auto* view = CastTo<ModelView>(component.get())) {
             widget.modelView = view;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/TouchRouter.h"
 
 #include "engine/App.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,9 +28,9 @@ bool GroupsAreInteractable(const Entity* entity) {
 
 bool StopsTouches(const Entity& entity) {
     return std::ranges::any_of(entity.Components(), [](const auto& component) {
-        const auto* image = dynamic_cast<const Image*>(component.get());
+        const auto* image = CastTo<const Image>(component.get());
         return component->IsEnabled() &&
-               (image ? image->BlocksTouches() : dynamic_cast<const PointerReceiver*>(component.get()) != nullptr);
+               (image ? image->BlocksTouches() : CastTo<const PointerReceiver>(component.get()) != nullptr);
     });
 }
 
@@ -37,7 +38,7 @@ bool StopsTouches(const Entity& entity) {
 Component* FindScroller(const Entity* entity) {
     for (; entity; entity = entity->Parent()) {
         for (const auto& component : entity->Components()) {
-            if (dynamic_cast<ScrollReceiver*>(component.get()) && TakesTouches(*component)) {
+            if (CastTo<ScrollReceiver>(component.get()) && TakesTouches(*component)) {
                 return component.get();
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/core/Cast.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ModelView.h"
@@ -29,7 +30,7 @@ void ForEachShown(const Widget& widget, Visit visit) {
         return;
     }
     for (const auto& component : widget.entity->Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = CastTo<const Graphic>(component.get());
         if (graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
             visit(*graphic);
         }

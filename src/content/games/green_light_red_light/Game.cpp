@@ -41,7 +41,7 @@ constexpr float kGuardScale = 1.6f;
 
 /// Twenty chickens in full detail are too many for a frame: only those nearer than the human keep it.
 class OneOfTheCrowd final : public Component {
-    static constexpr float kDetailReach = 0.75f;
+    static constexpr float kDetailReach = 0.5f;
 
     void OnStart() override {
         for (const Ref<MeshRenderer>& part : GetEntity().FindAllInChildren<MeshRenderer>()) {

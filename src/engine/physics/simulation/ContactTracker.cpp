@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/ContactTracker.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Log.h"
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Fixture.h"
@@ -15,7 +16,7 @@ template <class Visit>
 void ForEachListener(const Fixture& fixture, Visit&& visit) {
     const auto visitOn = [&visit](const Entity& entity) {
         for (const auto& component : entity.Components()) {
-            if (auto* listener = dynamic_cast<ContactListener*>(component.get())) {
+            if (auto* listener = CastTo<ContactListener>(component.get())) {
                 visit(*listener);
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/OverlayPass.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Entity.h"
@@ -27,7 +28,7 @@ void SubmitSubtree(const Entity& entity, RenderQueue& queue) {
         return;
     }
     for (const auto& component : entity.Components()) {
-        if (const auto* visual = dynamic_cast<const Visual*>(component.get()); visual && visual->IsEnabled()) {
+        if (const auto* visual = CastTo<const Visual>(component.get()); visual && visual->IsEnabled()) {
             visual->Submit(queue);
         }
     }

@@ -1,5 +1,6 @@
 #include "content/round/RoundPanels.h"
 
+#include "content/services/AdWidgets.h"
 #include "content/ui/Kit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -24,9 +25,9 @@ constexpr float kTitleY = 330, kTitleHeight = 130, kDiscY = 90, kDiscSide = 300;
 constexpr float kTitleHalfWidth = 300;
 constexpr float kCountdownLow = kDiscY - kDiscSide / 2, kCountdownHigh = kTitleY + kTitleHeight / 2;
 constexpr float kCountdownHeight = kCountdownHigh - kCountdownLow;
-/// What the countdown stays below: the counters, the pause and skip buttons along the top of a round, and such warnings
-/// as a game shows under them.
-constexpr float kTopBandHeight = 560;
+/// What the countdown stays below: the counters and the pause button along the top of a round; and, when it goes up
+/// over the human, the skip button and such warnings as a game shows under them too.
+constexpr float kTopBarHeight = 200, kTopBandHeight = 560;
 constexpr float kBottomMargin = 40;
 /// How far the human's marker reaches above its place, which is the tip of its arrow; and its half width.
 constexpr float kMarkerTop = 130, kMarkerHalfWidth = 80;
@@ -62,9 +63,11 @@ class ClearOfHuman final : public Component {
         const float top =
             marker ? onCanvas(marker->Position()).y + kMarkerTop : onCanvas(human.Position() + kUp * 2.0f).y;
         const float above = top + kClearance, below = feet.y - kClearance;
+        // The area ends where the ads begin.
         const float halfHeight = area.Size().y * perPixel / 2;
+        const float roof = halfHeight - kTopBarHeight, floor = kBottomMargin - halfHeight;
         const float fitAbove = std::min((halfHeight - kTopBandHeight - above) / kCountdownHeight, 1.0f);
-        const float fitBelow = std::min((below + halfHeight - kBottomMargin) / kCountdownHeight, 1.0f);
+        const float fitBelow = std::min((below - floor) / kCountdownHeight, 1.0f);
 
         const Rect seen{{feet.x - kMarkerHalfWidth, feet.y}, {feet.x + kMarkerHalfWidth, top}};
         const Rect title{{-kTitleHalfWidth, kTitleY - kTitleHeight / 2}, {kTitleHalfWidth, kTitleY + kTitleHeight / 2}};
@@ -73,10 +76,13 @@ class ClearOfHuman final : public Component {
         if (_side == 0 && (seen.Overlaps(title) || seen.Overlaps(disc))) {
             _side = fitAbove >= kRoomyEnough || fitAbove >= fitBelow ? 1 : -1;
         }
-        const float scale = _side == 0 ? 1 : std::max(_side > 0 ? fitAbove : fitBelow, kSmallest);
-        const float shift = _side > 0   ? std::max(above - scale * kCountdownLow, 0.0f)
-                            : _side < 0 ? std::min(below - scale * kCountdownHigh, 0.0f)
-                                        : 0;
+        const float fit = _side == 0 ? 1 : std::max(_side > 0 ? fitAbove : fitBelow, kSmallest);
+        const float scale = std::min(fit, (roof - floor) / kCountdownHeight);
+        const float wanted = _side > 0   ? std::max(above - scale * kCountdownLow, 0.0f)
+                             : _side < 0 ? std::min(below - scale * kCountdownHigh, 0.0f)
+                                         : 0;
+        // Wherever it goes, it stays between the top bar and the ads.
+        const float shift = std::min(std::max(wanted, floor - scale * kCountdownLow), roof - scale * kCountdownHigh);
         GetEntity().SetLocalPosition({0, shift, 0});
         GetEntity().SetLocalScale(scale);
     }
@@ -106,7 +112,7 @@ void AddNavigationBar(Entity& screen) {
 void AddRevivePanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "revive panel");
     Kit::AddDimmer(panel, 0.35f).SetBlocksTouches(false);
-    Entity& countdown = Kit::AddGroup(panel, "countdown", At::Fill());
+    Entity& countdown = Kit::AddGroup(Kit::AddAboveBanners(panel), "countdown", At::Fill());
     countdown.Add<ClearOfHuman>();
     Kit::AddText(countdown, At::Center(0, kTitleY), "Get ready!", Kit::kTitleText);
     Entity& disc = Kit::Pulse(

@@ -1,6 +1,15 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "minigame/players/PlayerBase.h"
+#include "minigame/round/GamePlayManager.h"
+#include "services/ads/BannerSpace.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/autopilots/Autopilots.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +49,43 @@ TEST_P(EveryGameTest, LeavesNothingBehindWhenLeftInMidRound) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Playtest::Sounds(), std::vector<std::string>{"Music_Home"});
     EXPECT_FALSE(System::Get<World>().Root().FindChild("human"));
+}
+
+TEST_P(EveryGameTest, TheReviveCountdownLeavesTheHumanInSightAndTheAdsClearOnEveryScreen) {
+    for (const bool isPaid : {false, true}) {
+        for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+            SCOPED_TRACE(fmt::format("{} x {}, paid: {}", screen.x, screen.y, isPaid));
+            game.reset();
+            std::filesystem::remove(data.Path() / "save.db");
+            WriteDataFile("platform.json", isPaid ? R"({"media_source": "applovin_int"})" : "{}");
+            Launch({.app = {.screenSize = screen}});
+            game->Open(GetParam().mode);
+            game->Play(Goal::Lose);
+            WatchVideo("revive");
+            ASSERT_TRUE(game->WaitFor([] { return Playtest::Shows("MiniGame.PanelRevive"); }, 2));
+            game->Wait(0.5);
+
+            const auto& parts = Scenes::Active().FindChild("countdown")->Children();
+            const float adTop = BannerSpace::Covered() * Canvas::ScaleFactor();
+            for (const auto& part : parts) {
+                EXPECT_GE(part->Get<RectTransform>().ScreenRect().min.y, adTop) << part->Name();
+            }
+            // A paid player's ads may stand over the human, and no game of the sugar cookies has one.
+            const Ref<MiniGame::PlayerBase> player = MiniGame::RunningGame()->Player();
+            if (isPaid || !player) {
+                continue;
+            }
+            const Camera& camera = *Camera::Main();
+            const Entity& human = player->GetEntity();
+            const Vec3 feet = camera.WorldToScreen(human.Position());
+            const Vec3 tip = camera.WorldToScreen(human.FindChild("marks")->FindChild("marker")->Position());
+            const float halfWidth = 0.06f * screen.x;
+            const Rect seen{{feet.x - halfWidth, feet.y}, {feet.x + halfWidth, tip.y}};
+            for (const auto& part : parts) {
+                EXPECT_FALSE(part->Get<RectTransform>().ScreenRect().Overlaps(seen)) << part->Name();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGameTest,

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Ui.h"
 #include "foundation/core/Static.h"
 #include "foundation/flow/GameManager.h"
 #include "minigame/results/PanelWin.h"
@@ -173,6 +174,40 @@ TEST_F(ResultPanelsTest, LastLockedSkinIsOfferedAloneAndThenNone) {
     Win();
     Press("no_thanks");
     Reach("pause");
+}
+
+TEST_F(ResultPanelsTest, NoControlOfTheOfferOrTheLossTouchesTheMediumRectangle) {
+    const auto expectClear = [](std::initializer_list<std::string_view> controls) {
+        const std::vector<Ui::Receiver> reachable = Ui::ReachableReceivers();
+        const auto ad = std::ranges::find(reachable, "ad_mrec", &Ui::Receiver::name);
+        ASSERT_NE(ad, reachable.end());
+        for (const std::string_view control : controls) {
+            const auto found = std::ranges::find(reachable, control, &Ui::Receiver::name);
+            ASSERT_NE(found, reachable.end()) << control;
+            EXPECT_FALSE(found->screenRect.Overlaps(ad->screenRect)) << control;
+        }
+    };
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);
+        Win();
+        Press("no_thanks");
+        Reach("unlock_video");
+        Reach("no_thanks");
+        game->Wait(1);
+        expectClear({"buy", "unlock_video", "no_thanks", "home"});
+
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);
+        RunningGame()->GameLose(LoseReason::Fail);
+        Reach("revive");
+        game->Wait(1);
+        expectClear({"revive", "home"});
+        Reach("try_again", 6);
+        game->Wait(1);
+        expectClear({"try_again", "next_game", "home"});
+    }
 }
 
 }

@@ -1,4 +1,6 @@
+#include "content/games/breaking_ice/Floe.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
 #include "foundation/sound/SoundManager.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/breaking_ice/BotBehavior.h"
@@ -191,6 +193,23 @@ TEST_F(BreakingIceTest, ADropSoundsOneSplashAndItsSplashesAreUsedAgain) {
     game->Wait(1.2);
     water.SplashWater({});
     EXPECT_EQ(children(), after);
+}
+
+TEST_F(BreakingIceTest, TheWholeFloeIsInSightFromTheWidestScreenToTheNarrowest) {
+    for (const Vec2& screen : {Vec2{720, 960}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::BREAKING_ICE);
+        game->Wait(0.5);
+        const Camera& camera = *Camera::Main();
+        for (const auto& cube : Map().AllIceCube()) {
+            for (const float side : {-0.5f, 0.5f}) {
+                const Vec3 edge = camera.WorldToScreen(cube->GetEntity().Position() + Vec3{side * kCubeSize, 0, 0});
+                EXPECT_TRUE(edge.x >= 0 && edge.x <= screen.x && edge.y >= 0 && edge.y <= screen.y)
+                    << edge.x << ", " << edge.y;
+            }
+        }
+    }
 }
 
 }

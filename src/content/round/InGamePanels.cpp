@@ -1,11 +1,16 @@
 #include "content/round/RoundPanels.h"
 
+#include "content/services/AdWidgets.h"
 #include "content/ui/Kit.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/UIMove.h"
 #include "minigame/panels/FPSDisplay.h"
 #include "minigame/panels/PanelNavigate.h"
 #include "minigame/panels/PanelPause.h"
 #include "minigame/panels/PanelRevive.h"
+#include "minigame/players/PlayerBase.h"
+#include "minigame/round/GamePlayManager.h"
 
 using namespace MiniGame;
 
@@ -14,6 +19,76 @@ namespace {
 constexpr int kFrameRateOrder = 90;
 constexpr Vec3 kSkipShown{-125, -320, 0};
 constexpr Vec3 kSkipHidden{180, -320, 0};
+
+/// The revive's countdown, above the middle of the screen: a title over a disc.
+constexpr float kTitleY = 330, kTitleHeight = 130, kDiscY = 90, kDiscSide = 300;
+constexpr float kTitleHalfWidth = 300;
+constexpr float kCountdownLow = kDiscY - kDiscSide / 2, kCountdownHigh = kTitleY + kTitleHeight / 2;
+constexpr float kCountdownHeight = kCountdownHigh - kCountdownLow;
+/// What the countdown stays below: the counters and the pause button along the top of a round; and, when it goes up
+/// over the human, the skip button and such warnings as a game shows under them too.
+constexpr float kTopBarHeight = 200, kTopBandHeight = 560;
+constexpr float kBottomMargin = 40;
+/// How far the human's marker reaches above its place, which is the tip of its arrow; and its half width.
+constexpr float kMarkerTop = 130, kMarkerHalfWidth = 80;
+constexpr float kClearance = 30;
+
+/// Moves the countdown off the human that it brings back, which often stands where it would be on a short screen: up
+/// over the marker, or down under the feet where there is more room, and smaller if need be.
+class ClearOfHuman final : public Component {
+    /// Above is kept for any room that leaves the countdown this large.
+    static constexpr float kRoomyEnough = 0.7f;
+    static constexpr float kSmallest = 0.5f;
+
+    void OnEnable() override { _side = 0; }
+
+    void OnLateFrame() override {
+        const Ref<MiniGameController> round = GamePlayManager::Instance->GameController();
+        const Ref<Camera> camera = Camera::Main();
+        if (!round || !round->Player() || !camera) {
+            return;
+        }
+        const Entity& human = round->Player()->GetEntity();
+        const Ref<Entity> marks = human.FindChild("marks");
+        const Ref<Entity> marker = marks ? marks->FindChild("marker") : Ref<Entity>();
+
+        const Rect area = GetEntity().Parent()->Get<RectTransform>().ScreenRect();
+        const float perPixel = 1 / Canvas::ScaleFactor();
+        // In canvas units from the middle of the area, up and to the right.
+        const auto onCanvas = [&](Vec3 point) {
+            const Vec3 pixels = camera->WorldToScreen(point);
+            return (Vec2{pixels.x, pixels.y} - area.Center()) * perPixel;
+        };
+        const Vec2 feet = onCanvas(human.Position());
+        const float top =
+            marker ? onCanvas(marker->Position()).y + kMarkerTop : onCanvas(human.Position() + kUp * 2.0f).y;
+        const float above = top + kClearance, below = feet.y - kClearance;
+        // The area ends where the ads begin.
+        const float halfHeight = area.Size().y * perPixel / 2;
+        const float roof = halfHeight - kTopBarHeight, floor = kBottomMargin - halfHeight;
+        const float fitAbove = std::min((halfHeight - kTopBandHeight - above) / kCountdownHeight, 1.0f);
+        const float fitBelow = std::min((below - floor) / kCountdownHeight, 1.0f);
+
+        const Rect seen{{feet.x - kMarkerHalfWidth, feet.y}, {feet.x + kMarkerHalfWidth, top}};
+        const Rect title{{-kTitleHalfWidth, kTitleY - kTitleHeight / 2}, {kTitleHalfWidth, kTitleY + kTitleHeight / 2}};
+        const Rect disc{{-kDiscSide / 2, kDiscY - kDiscSide / 2}, {kDiscSide / 2, kDiscY + kDiscSide / 2}};
+        // Once moved, it stays on that side for the rest of the countdown, however the camera settles.
+        if (_side == 0 && (seen.Overlaps(title) || seen.Overlaps(disc))) {
+            _side = fitAbove >= kRoomyEnough || fitAbove >= fitBelow ? 1 : -1;
+        }
+        const float fit = _side == 0 ? 1 : std::max(_side > 0 ? fitAbove : fitBelow, kSmallest);
+        const float scale = std::min(fit, (roof - floor) / kCountdownHeight);
+        const float wanted = _side > 0   ? std::max(above - scale * kCountdownLow, 0.0f)
+                             : _side < 0 ? std::min(below - scale * kCountdownHigh, 0.0f)
+                                         : 0;
+        // Wherever it goes, it stays between the top bar and the ads.
+        const float shift = std::min(std::max(wanted, floor - scale * kCountdownLow), roof - scale * kCountdownHigh);
+        GetEntity().SetLocalPosition({0, shift, 0});
+        GetEntity().SetLocalScale(scale);
+    }
+
+    int _side = 0;
+};
 
 }
 
@@ -37,9 +112,11 @@ void AddNavigationBar(Entity& screen) {
 void AddRevivePanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "revive panel");
     Kit::AddDimmer(panel, 0.35f).SetBlocksTouches(false);
-    Kit::AddText(panel, At::Center(0, 330), "Get ready!", Kit::kTitleText);
-    Entity& disc =
-        Kit::Pulse(Kit::AddPlate(panel, At::Center(0, 90).Sized(300), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
+    Entity& countdown = Kit::AddGroup(Kit::AddAboveBanners(panel), "countdown", At::Fill());
+    countdown.Add<ClearOfHuman>();
+    Kit::AddText(countdown, At::Center(0, kTitleY), "Get ready!", Kit::kTitleText);
+    Entity& disc = Kit::Pulse(
+        Kit::AddPlate(countdown, At::Center(0, kDiscY).Sized(kDiscSide), Palette::kCoin, Kit::kFullyRound), 0.08f, 1);
     panel.Add<PanelRevive>(Kit::AddText(disc, At::Fill(), "", Kit::kHugeText.Sized(220)));
     panel.SetActive(false);
 }

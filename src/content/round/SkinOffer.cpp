@@ -77,8 +77,11 @@ SkinOffer AddSkinOffer(Entity& winPanel) {
     if (hasTitle) {
         Kit::AddRibbon(show, At::Top(0, -80).Sized(760, 160), "Fresh feathers!");
     }
-    Button& noThanks = Kit::AddTextButton(show, "no_thanks", At::Bottom(0, 65).Sized(520, 174), "No thanks",
-                                          Kit::kLabelText.Sized(68));
+    // Its whole tap area stays above the ads' edge: a touch on the medium rectangle just under it would be the ad's.
+    constexpr Vec2 kNoThanksSize{520, 174};
+    Button& noThanks = Kit::AddTextButton(show, "no_thanks",
+                                          At::Bottom(0, kNoThanksSize.y / 2).Sized(kNoThanksSize.x, kNoThanksSize.y),
+                                          "No thanks", Kit::kLabelText.Sized(68));
     Button& home = Kit::AddIconButton(root, "home", TopBar::LeftButton(), Icon::Home);
 
     Entity& row = Kit::AddGroup(show, "cards", At::Bottom(0, kButtonRow + kCardSize.y / 2));

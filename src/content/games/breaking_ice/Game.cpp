@@ -62,7 +62,7 @@ PlayerBase& AddBot(Entity& root, int index) {
 
 MiniGameController& BuildGame(Entity& root) {
     RoundKit::AddPosterCamera(root, kPosterView);
-    KeepFloeAboveJoystick(RoundKit::AddUnfittedCamera(root, kView));
+    KeepFloeAboveJoystick(RoundKit::AddCamera(root, kView));
     AddStage(root);
     AddScreens(root);
 

@@ -1,5 +1,9 @@
+#include "content/characters/SkinModels.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TemporaryDirectory.h"
+#include "engine/render/BlobShadow.h"
+#include "foundation/characters/CharacterAnimController.h"
+#include "minigame/round/GamePlayManager.h"
 #include "tools/benchmarks/game/Report.h"
 #include "tools/playtest/autopilots/Autopilots.h"
 
@@ -33,6 +37,22 @@ Subject Menu(std::string name, std::string_view button) {
             }};
 }
 
+/// The green light's start, with nine more chickens running on the spot by the fences: thirty animated characters,
+/// the doll and her guards included, on a dressed stage.
+void AddOnlookers(Driver& driver) {
+    constexpr std::array kModels{"hen", "hatchling", "chef", "cowboy", "punk", "diver", "pirate", "viking", "ninja"};
+    Entity& round = MiniGame::RunningGame()->GetEntity();
+    for (std::size_t i = 0; i < kModels.size(); ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const std::size_t row = i / 2;
+        const Vec3 place{side * 6.8f, 0, -4.0f + 2.2f * static_cast<float>(row)};
+        auto& chicken = Instantiate(FindSkinModel(kModels[i]), round, {.position = place, .euler = {0, -side * 90, 0}});
+        chicken.GetEntity().Add<BlobShadow>({});
+        chicken.TransitionCharacterState(CharacterAnimState::RUN);
+    }
+    driver.Frame();
+}
+
 std::vector<Subject> Subjects(double longestRound) {
     std::vector<Subject> subjects{{"Home", [](Driver&) {}}, Menu("Shop", "shop"), Menu("GameList", "games")};
     subjects.push_back({"WinPanel", [](Driver& driver) {
@@ -40,6 +60,12 @@ std::vector<Subject> Subjects(double longestRound) {
                             driver.WinRound();
                             driver.Until("continue");
                         }});
+    subjects.push_back({"ThirtyCharacters",
+                        [](Driver& driver) {
+                            driver.Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);
+                            AddOnlookers(driver);
+                        },
+                        [longestRound](Driver& driver) { driver.PlayFor(Playtest::Goal::Win, longestRound); }});
     for (const Playtest::PlayableGame& game : Playtest::PlayableGames()) {
         subjects.push_back({std::string(ToString(game.mode)), [&game](Driver& driver) { driver.Open(game.mode); },
                             [longestRound](Driver& driver) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 
 #include <cstdlib>
@@ -71,6 +72,7 @@ void FrameMeter::RunFrame(App& app, double seconds) {
     });
     cost.simulation = watch.Milliseconds() - cost.drawing;
     cost.allocations = static_cast<double>(allocations - allocationsBefore);
+    cost.entities = static_cast<double>(System::Get<World>().EntityCount());
     _frames.push_back(cost);
 }
 

@@ -21,6 +21,8 @@ struct FrameCost {
     double triangles = 0;
     /// Calls of `operator new` on the game's thread.
     double allocations = 0;
+    /// In the world, once the frame is over.
+    double entities = 0;
 
     double Whole() const { return simulation + drawing; }
 };

@@ -39,10 +39,10 @@ Frames BusiestStretch(Frames frames) {
 }
 
 void PrintHeading() {
-    fmt::print("{:<22}{:>15}{:>22}{:>15}{:>11}{:>8}{:>7}{:>8}\n", "", "simulation", "drawing", "whole frame", "", "",
-               "open", "memory");
-    fmt::print("{:<22}{:>8}{:>7}{:>9}{:>6}{:>7}{:>8}{:>7}{:>11}{:>8}{:>7}{:>8}\n", "", "mean", "speed", "median", "99%",
-               "ratio", "99%", "worst", "triangles", "allocs", "", "MB");
+    fmt::print("{:<22}{:>15}{:>22}{:>15}{:>11}{:>8}{:>6}{:>7}{:>8}\n", "", "simulation", "drawing", "whole frame", "",
+               "", "", "open", "memory");
+    fmt::print("{:<22}{:>8}{:>7}{:>9}{:>6}{:>7}{:>8}{:>7}{:>11}{:>8}{:>6}{:>7}{:>8}\n", "", "mean", "speed", "median",
+               "99%", "ratio", "99%", "worst", "triangles", "allocs", "new", "", "MB");
 }
 
 void PrintRow(std::string_view name, const Measurement& measurement) {
@@ -50,11 +50,12 @@ void PrintRow(std::string_view name, const Measurement& measurement) {
     const double simulation = Mean(BusiestStretch(measurement.undrawn), &FrameCost::simulation);
     const double drawing = Percentile(busiest, &FrameCost::drawing, 0.5);
     fmt::print(
-        "{:<22}{:>8.3f}{:>6.0f}x{:>9.1f}{:>6.1f}{:>6.1f}x{:>8.1f}{:>7.1f}{:>11.0f}{:>8.0f}{:>7.0f}{:>8.0f}\n", name,
-        simulation, kFrameMilliseconds / simulation, drawing, Percentile(busiest, &FrameCost::drawing, 0.99),
+        "{:<22}{:>8.3f}{:>6.0f}x{:>9.1f}{:>6.1f}{:>6.1f}x{:>8.1f}{:>7.1f}{:>11.0f}{:>8.0f}{:>6.0f}{:>7.0f}{:>8.0f}\n",
+        name, simulation, kFrameMilliseconds / simulation, drawing, Percentile(busiest, &FrameCost::drawing, 0.99),
         drawing / Percentile(measurement.bare, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::Whole, 0.99),
         Percentile(measurement.running, &FrameCost::Whole, 1),
         Percentile(measurement.running, &FrameCost::triangles, 1), Percentile(busiest, &FrameCost::allocations, 0.5),
+        busiest.back().entities - busiest.front().entities,
         Percentile(measurement.opening, &FrameCost::simulation, 1) +
             Percentile(measurement.opening, &FrameCost::drawing, 1),
         measurement.peakMegabytes);
@@ -67,6 +68,7 @@ speed      the same run with no drawing and no sound, as times real time
 ratio      the median drawing, to clearing the screen and drawing one quad
 worst      the longest frame of the whole run; triangles are its highest count
 allocs     heap allocations in the median frame
+new        entities that the busiest ten seconds left behind
 open       creating the round or screen for the first time, and its first drawing
 )");
 }

@@ -37,8 +37,8 @@ Subject Menu(std::string name, std::string_view button) {
             }};
 }
 
-/// The green light's start, with nine more chickens running on the spot by the fences: thirty animated characters,
-/// the doll and her guards included, on a dressed stage.
+/// The green light's round, with nine more chickens running on the spot by the fences: thirty animated chickens,
+/// and the doll and her guards besides, on a dressed stage.
 void AddOnlookers(Driver& driver) {
     constexpr std::array kModels{"hen", "hatchling", "chef", "cowboy", "punk", "diver", "pirate", "viking", "ninja"};
     Entity& round = MiniGame::RunningGame()->GetEntity();

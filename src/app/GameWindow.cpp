@@ -50,6 +50,7 @@ GameWindow::GameWindow(const App::Setup& setup) : _window("Pecking Order", setup
     Platform::Install<Haptics>(System::Get<DesktopHaptics>());
     Font::Get(); // A missing font ends the start, and not the first frame with text.
     LaunchGame();
+    Input::SetKeyTouches([this] { _keyFingers.Update(); });
 }
 
 void GameWindow::Run() {
@@ -62,7 +63,6 @@ void GameWindow::Run() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
-        _keyFingers.Update();
 
         const Clock::time_point now = Clock::now();
         _app.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), draw);

@@ -8,7 +8,7 @@ class Entity;
 /// Space taps the one named "jump". They are touches like any other, and reach only what a finger could.
 class KeyFingers {
 public:
-    /// Once a frame.
+    /// Once a frame, from `Input::SetKeyTouches`, so that a key takes effect in the frame that reads it.
     void Update();
 
 private:

@@ -11,10 +11,12 @@ namespace {
 
 class KeyFingersTest : public AppTest {
 protected:
-    /// As the window does: the keys first, then the frame.
+    KeyFingersTest() {
+        Input::SetKeyTouches([this] { keys.Update(); });
+    }
+
     void RunFrames(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            keys.Update();
             app->RunFrame(kFrame);
         }
     }
@@ -33,18 +35,20 @@ TEST_F(KeyFingersTest, KeysHoldTheJoystickAndTapJumpWithoutMultiTouch) {
 
     Input::KeyDown(Key::W);
     Input::KeyDown(Key::Right);
-    RunFrames(3);
+    RunFrames();
     EXPECT_GT(stick.Direction().x, 0.5f);
     EXPECT_GT(stick.Direction().y, 0.5f);
 
     Input::KeyDown(Key::Space);
-    RunFrames(3);
+    RunFrames();
+    EXPECT_EQ(jumps, 1);
+    RunFrames(2);
     EXPECT_EQ(jumps, 1);
     EXPECT_GT(stick.Direction().y, 0.5f);
 
     Input::KeyUp(Key::W);
     Input::KeyUp(Key::Right);
-    RunFrames(2); // the window reads keys before the frame that takes them in
+    RunFrames();
     EXPECT_TRUE(Near(stick.Direction(), {}));
 }
 
@@ -53,7 +57,7 @@ TEST_F(KeyFingersTest, KeysDoNothingWhereNoFingerCouldReach) {
     panel.SetActive(false);
     Input::KeyDown(Key::Space);
     Input::KeyDown(Key::A);
-    RunFrames(2); // the window reads keys before the frame that takes them in
+    RunFrames(2);
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -22,6 +23,7 @@ public:
         unsigned held = 0, pressed = 0;
     };
     Keys keys, nextKeys;
+    std::function<void()> keyTouches;
 
 private:
     void Run(Phase phase) override {
@@ -31,6 +33,9 @@ private:
         keys = nextKeys;
         nextKeys.pressed = 0;
         touchCount = RealFingers();
+        if (keyTouches) {
+            Guarded(keyTouches);
+        }
 
         _arrived.clear();
         _arrived.swap(queue);
@@ -112,6 +117,10 @@ bool IsKeyHeld(Key key) {
 
 bool WasKeyPressed(Key key) {
     return (State().keys.pressed & Bit(key)) != 0;
+}
+
+void SetKeyTouches(std::function<void()> touches) {
+    State().keyTouches = std::move(touches);
 }
 
 void SetMultiTouchEnabled(bool enabled) {

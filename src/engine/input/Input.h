@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
+#include <functional>
+
 enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Escape, LeftControl };
 
 /// One thing that a finger, or the mouse wheel, did. Pixels, from the bottom left.
@@ -34,6 +36,10 @@ int TouchCount();
 bool IsKeyHeld(Key key);
 /// Whether it went down in this frame.
 bool WasKeyPressed(Key key);
+
+/// For a host whose keys stand in for fingers: called in each `Phase::Input` once this frame's keys are known, and
+/// the touches that it reports take effect in the same frame.
+void SetKeyTouches(std::function<void()> touches);
 
 /// While off, a finger that lands beside another is ignored until it lifts. On at launch.
 void SetMultiTouchEnabled(bool enabled);

@@ -2,9 +2,12 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/core/MiniGameEventManager.h"
+#include "minigame/players/PlayerBase.h"
 #include "minigame/round/GamePlayManager.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace MiniGame {
 
@@ -32,6 +35,12 @@ void PanelInfoBase::OnUpdateTimeRemain(float newTime) {
 
 void PanelInfoBase::OnPlayerEliminate(PlayerBase&) {
     _currentPlayer = std::max(_currentPlayer - 1, 0);
+    ShowPlayerCount();
+}
+
+void PanelInfoBase::RecountPlayers() {
+    const auto isAlive = [](const Ref<PlayerBase>& player) { return player->IsAlive; };
+    _currentPlayer = static_cast<int>(std::ranges::count_if(RunningGame()->PlayersAlive(), isAlive));
     ShowPlayerCount();
 }
 

@@ -30,6 +30,8 @@ protected:
     virtual void OnUpdateTimeRemain(float newTime);
     virtual void OnPlayerEliminate(PlayerBase& player);
     void ShowPlayerCount();
+    /// Counts the living players of the round afresh, for a game in which a revived human counts again.
+    void RecountPlayers();
 
     Ref<Label> _timeRemainTxt, _playerCountTxt;
     int _totalPlayer = 0, _currentPlayer = 0;

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnEnable() override;
-    void Recount();
 
     Ref<Entity> _tutorialTxt;
 };

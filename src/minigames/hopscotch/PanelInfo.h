@@ -11,7 +11,6 @@ public:
 
 private:
     void OnEnable() override;
-    void Recount();
 };
 
 }

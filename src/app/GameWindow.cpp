@@ -53,6 +53,10 @@ GameWindow::GameWindow(const App::Setup& setup) : _window("Pecking Order", setup
     Input::SetKeyTouches([this] { _keyFingers.Update(); });
 }
 
+GameWindow::~GameWindow() {
+    Input::SetKeyTouches(nullptr);
+}
+
 void GameWindow::Run() {
     using Clock = std::chrono::steady_clock;
     const std::function<void()> draw = [this] { Draw(); };

@@ -13,6 +13,10 @@ class GameWindow {
 public:
     /// Throws, with one line for the user, when the game cannot start.
     explicit GameWindow(const App::Setup& setup);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    /// Takes its keys back from the input step, which would otherwise hold on to them.
+    ~GameWindow();
 
     /// Until the window is closed.
     void Run();

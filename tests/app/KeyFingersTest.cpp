@@ -14,6 +14,7 @@ protected:
     KeyFingersTest() {
         Input::SetKeyTouches([this] { keys.Update(); });
     }
+    ~KeyFingersTest() override { Input::SetKeyTouches(nullptr); }
 
     void RunFrames(int count = 1) {
         for (int i = 0; i < count; ++i) {

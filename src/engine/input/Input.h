@@ -38,7 +38,7 @@ bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 
 /// For a host whose keys stand in for fingers: called in each `Phase::Input` once this frame's keys are known, and
-/// the touches that it reports take effect in the same frame.
+/// the touches that it reports take effect in the same frame. Its owner takes it back, with null, before it goes.
 void SetKeyTouches(std::function<void()> touches);
 
 /// While off, a finger that lands beside another is ignored until it lifts. On at launch.

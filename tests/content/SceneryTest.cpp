@@ -21,7 +21,7 @@ protected:
         std::vector<Vec3> points;
         for (const auto& renderer : stage.Root().FindAllInChildren<MeshRenderer>()) {
             if (!renderer->GetMaterial().decal) {
-                for (const Mesh::Vertex& vertex : renderer->GetMesh()->Vertices()) {
+                for (const Mesh::Vertex& vertex : renderer->GetMesh()->CopyVertices()) {
                     points.push_back(renderer->GetEntity().LocalToWorld(vertex.position));
                 }
             }
@@ -33,7 +33,7 @@ protected:
 TEST_F(SceneryTest, AScatterAvoidsClearingsRepeatsItselfAndLeavesTheRulesChanceAlone) {
     RandomStream before = Random::Stream();
     const std::vector<Vec3> points = ScatterRocks();
-    EXPECT_EQ(points.size(), 60 * Rock().mesh->Vertices().size());
+    EXPECT_EQ(points.size(), 60 * Rock().mesh->SentVertices().size());
     EXPECT_TRUE(std::ranges::none_of(points, [](Vec3 at) { return Grown(kField, -0.8f).Contains(GroundPoint(at)); }));
     EXPECT_TRUE(points == ScatterRocks());
     EXPECT_EQ(Random::Stream().Next(), before.Next());

@@ -7,7 +7,7 @@ namespace {
 /// Positive, and the true volume, only for a closed mesh whose triangles all face out.
 float Volume(const Mesh& mesh) {
     float volume = 0;
-    const auto corner = [&](std::size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position; };
+    const auto corner = [&](std::size_t i) { return mesh.VertexAt(mesh.Indices()[i]).position; };
     for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
         volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
     }
@@ -72,9 +72,28 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutAlsoWhenMirrored) {
 TEST(MeshBuilderTest, NormalsStayTrueUnderUnevenScale) {
     const Vec3 radii{4, 1, 2};
     const MeshPtr mesh = MeshBuilder().Append(MeshBuilder().Sphere(1, kWhite).Build(), {.scale = radii}).Build();
-    for (const Mesh::Vertex& vertex : mesh->Vertices()) {
-        ASSERT_TRUE(Near(vertex.normal, Normalized(vertex.position / (radii * radii))));
+    for (const Mesh::Vertex& vertex : mesh->CopyVertices()) {
+        // A normal is kept to a byte a component.
+        ASSERT_TRUE(Near(vertex.normal, Normalized(vertex.position / (radii * radii)), 0.01f));
     }
+}
+
+TEST(MeshBuilderTest, AKeptVertexLosesOnlyTheLastBitsOfItsNormalAndGlow) {
+    const Mesh::Vertex vertex{.position = {1.25f, -3, 1e4f},
+                              .normal = Normalized(Vec3{0.3f, -0.8f, 0.52f}),
+                              .uv = {-7.5f, 0.001f},
+                              .color = Pixel(Color::Hex(0x12AB34)),
+                              .glow = 0.4f};
+    const Mesh mesh({vertex, vertex, vertex}, {0, 1, 2});
+    const Mesh::Vertex kept = mesh.VertexAt(1);
+    EXPECT_EQ(kept.position, vertex.position);
+    EXPECT_EQ(kept.uv, vertex.uv);
+    EXPECT_EQ(kept.color, vertex.color);
+    EXPECT_TRUE(Near(kept.normal, vertex.normal, 0.5f / 127 * 1.8f));
+    EXPECT_NEAR(kept.glow, vertex.glow, 0.5f / 255);
+    // Kept again, it is unchanged: appending a mesh to another wears nothing away.
+    EXPECT_EQ(Mesh::SentVertex::From(kept).normal, mesh.SentVertices()[1].normal);
+    EXPECT_EQ(sizeof(Mesh::SentVertex), 28);
 }
 
 TEST(MeshBuilderTest, ScopesNestAndEnd) {
@@ -91,7 +110,7 @@ TEST(MeshBuilderTest, ScopesNestAndEnd) {
 
 TEST(MeshBuilderTest, AGradientRunsAlongTheShapesOwnAxis) {
     const MeshPtr mesh = MeshBuilder().Beam({0, 0, 0}, {4, 0, 0}, {1, 1}, Gradient(kBlack, kWhite)).Build();
-    for (const Mesh::Vertex& vertex : mesh->Vertices()) {
+    for (const Mesh::Vertex& vertex : mesh->CopyVertices()) {
         EXPECT_EQ(vertex.color, Pixel(vertex.position.x > 2 ? kWhite : kBlack));
     }
 }

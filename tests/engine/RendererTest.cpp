@@ -268,6 +268,14 @@ TEST_F(RendererTest, SpritesAreCrispAtAnySizeAndHaveNoDarkFringe) {
     EXPECT_TRUE(Shows(55, 70, kBlack));
 }
 
+TEST_F(RendererTest, ASoftPictureIsRasterisedNoLargerThanItsStatedSize) {
+    WriteAsset("glow.svg", R"(<svg width="16" height="8"><rect width="16" height="8" fill="#f00"/></svg>)");
+    const auto width = [](const Texture* texture) { return texture->Picture().Width(); };
+    EXPECT_EQ(width(Sprite::LoadSoft("glow.svg").TextureAt(40)), 16);
+    EXPECT_EQ(width(Sprite::LoadSoft("glow.svg").TextureAt(0.5f)), 8);
+    EXPECT_EQ(width(Sprite::Load("glow.svg").TextureAt(32)), 16 * 32);
+}
+
 TEST_F(RendererTest, PicturesSurviveAPngAndBadFilesAreNamed) {
     ShowCard(kRed, {.position = {3, 3, 0}});
     Shoot();

@@ -33,7 +33,7 @@ Clay& Clay::Ball(const Paint& paint) {
 Clay& Clay::Feather(Vec3 size, const Paint& paint, const Pose& pose, float flare) {
     const int sides = size.x > (_fineness == Fineness::Close ? 0.12f : 0.195f) ? Choose(12, 8, 6) : Choose(8, 6, 4);
     const MeshPtr sphere = MeshBuilder().Sides(sides).Sphere(1, paint).Build();
-    std::vector<Mesh::Vertex> vertices(sphere->Vertices().begin(), sphere->Vertices().end());
+    std::vector<Mesh::Vertex> vertices = sphere->CopyVertices();
     for (Mesh::Vertex& vertex : vertices) {
         const Vec3 unit = vertex.position;
         const float width = 1 + flare * unit.y;

@@ -64,7 +64,7 @@ Entity& ShowOnlyInPlay(Entity& panel) {
 }
 
 Image& AddDangerGlow(Entity& parent) {
-    return Kit::AddGroup(parent, "danger glow").Add<Image>({.sprite = Sprite::Load("sprites/danger_glow.svg")});
+    return Kit::AddGroup(parent, "danger glow").Add<Image>({.sprite = Sprite::LoadSoft("sprites/danger_glow.svg")});
 }
 
 Label& AddTopCounter(Entity& panel, Icon icon) {

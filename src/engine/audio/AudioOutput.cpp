@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -46,8 +47,10 @@ std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attribu
     }
     auto device = std::make_unique<AudioOutput::Device>();
     device->handle.reset(handle);
-    // Without the second, headphones would get the colouring of simulated 3D hearing.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // Without the second, headphones would get the colouring of simulated 3D hearing. The game's echoes are in its
+    // clips, so its voices need no room for sends to effects.
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     device->context.reset(alcCreateContext(handle, attributes.data()));
     if (!device->context || alcMakeContextCurrent(device->context.get()) == ALC_FALSE) {
         return nullptr;

@@ -241,7 +241,7 @@ void ParticleEmitter::SubmitMeshes(RenderQueue& queue, const Mat4& toWorld) cons
             toWorld * ComposeMatrix(particle.position, AngleAxis(particle.angle, particle.axis), Vec3{size});
         const Color color = ColorOf(particle);
         for (const std::uint32_t index : _setup.mesh->Indices()) {
-            Mesh::Vertex vertex = _setup.mesh->Vertices()[index];
+            Mesh::Vertex vertex = _setup.mesh->VertexAt(index);
             vertex.position = world * Vec4{vertex.position, 1};
             vertex.normal = world * Vec4{vertex.normal, 0};
             vertex.color = vertex.color.ToColor() * color;

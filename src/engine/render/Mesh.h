@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,6 +30,19 @@ public:
         float glow = 0;
     };
 
+    /// A vertex as it is kept and sent to the graphics card: 28 bytes rather than 40, with the normal and the glow
+    /// to a byte each. Meshes and their copies on the card are the larger part of what the game holds.
+    struct SentVertex {
+        Vec3 position;
+        Vec2 uv;
+        Pixel color;
+        std::array<std::int8_t, 3> normal;
+        std::uint8_t glow;
+
+        static SentVertex From(const Vertex& vertex);
+        Vertex Unpacked() const;
+    };
+
     /// A run of triangles that is culled as one, so that a whole stage may be a single mesh.
     struct Section {
         std::uint32_t firstIndex = 0, indexCount = 0;
@@ -38,14 +52,17 @@ public:
     /// Throws `std::invalid_argument` unless the indices make whole triangles of these vertices.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
+    /// A copy, for making other meshes of this one.
+    std::vector<Vertex> CopyVertices() const;
+    Vertex VertexAt(std::size_t index) const { return _vertices.at(index).Unpacked(); }
+    std::span<const SentVertex> SentVertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Section> Sections() const { return _sections; }
     std::size_t TriangleCount() const { return _indices.size() / 3; }
     const Bounds& GetBounds() const { return _bounds; }
 
 private:
-    std::vector<Vertex> _vertices;
+    std::vector<SentVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Section> _sections;
     Bounds _bounds;

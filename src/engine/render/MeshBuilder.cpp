@@ -190,8 +190,7 @@ MeshBuilder& MeshBuilder::Surface(int columns, int rows, const std::function<Vec
 }
 
 MeshBuilder& MeshBuilder::Append(const MeshPtr& mesh, const Pose& pose, Color tint) {
-    Geometry shape{{mesh->Vertices().begin(), mesh->Vertices().end()},
-                   {mesh->Indices().begin(), mesh->Indices().end()}};
+    Geometry shape{mesh->CopyVertices(), {mesh->Indices().begin(), mesh->Indices().end()}};
     for (Mesh::Vertex& vertex : shape.vertices) {
         vertex.color = vertex.color.ToColor() * tint;
     }

@@ -67,7 +67,7 @@ void RenderQueue::BeginBatch(const Material& material, Vec3 center) {
 }
 
 void RenderQueue::AddVertex(const Mesh::Vertex& vertex) {
-    _vertices.push_back(vertex);
+    _vertices.push_back(Mesh::SentVertex::From(vertex));
     ++_commands.back().count;
 }
 

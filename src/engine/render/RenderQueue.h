@@ -39,11 +39,11 @@ public:
 
     /// Opaque things near to far, then blended ones by their order and far to near. Good until the next change.
     std::span<const Command* const> Sorted();
-    std::span<const Mesh::Vertex> LooseVertices() const { return _vertices; }
+    std::span<const Mesh::SentVertex> LooseVertices() const { return _vertices; }
 
 private:
     View _view;
     std::vector<Command> _commands;
     std::vector<const Command*> _sorted;
-    std::vector<Mesh::Vertex> _vertices;
+    std::vector<Mesh::SentVertex> _vertices;
 };

@@ -33,7 +33,9 @@ public:
           _scene(std::move(texture)) {
         _natural->DropPicture();
     }
-    explicit Source(std::string_view name) : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()) {}
+    Source(std::string_view name, bool soft)
+        : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()),
+          _largestScale(soft ? 1 : kLargestRaster / std::max(_size.x, _size.y)) {}
 
     Vec2 Size() const { return _size; }
 
@@ -43,7 +45,7 @@ public:
         }
         // Half-octave steps, rounded up: few rasters however it is tweened, and each is shrunk too little to shimmer.
         const float longest = std::max(Size().x, Size().y);
-        const float scale = std::min(std::max(kSmallestRaster / longest, pixelsPerUnit), kLargestRaster / longest);
+        const float scale = std::min(std::max(kSmallestRaster / longest, pixelsPerUnit), _largestScale);
         const int step = static_cast<int>(std::ceil(2 * std::log2(scale) - 0.05f));
         return Made(_rasters[step], std::exp2(static_cast<float>(step) / 2), false);
     }
@@ -66,6 +68,7 @@ private:
 
     std::shared_ptr<const PictureFile> _file;
     Vec2 _size;
+    float _largestScale = 1;
     TexturePtr _natural, _scene;
     std::map<int, TexturePtr> _rasters;
 };
@@ -73,10 +76,18 @@ private:
 Sprite::Sprite(TexturePtr texture) : _source(texture ? std::make_shared<Source>(std::move(texture)) : nullptr) {}
 
 Sprite Sprite::Load(std::string_view assetName) {
-    static std::map<std::filesystem::path, Sprite> loaded;
-    Sprite& sprite = loaded[Assets::Root() / assetName];
+    return Loaded(assetName, false);
+}
+
+Sprite Sprite::LoadSoft(std::string_view assetName) {
+    return Loaded(assetName, true);
+}
+
+Sprite Sprite::Loaded(std::string_view assetName, bool soft) {
+    static std::map<std::pair<std::filesystem::path, bool>, Sprite> loaded;
+    Sprite& sprite = loaded[{Assets::Root() / assetName, soft}];
     if (!sprite) {
-        sprite._source = std::make_shared<Source>(assetName);
+        sprite._source = std::make_shared<Source>(assetName, soft);
     }
     return sprite;
 }

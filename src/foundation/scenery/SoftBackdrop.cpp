@@ -10,7 +10,7 @@ constexpr int kSpeckCount = 32;
 constexpr float kReach = 10;
 
 MeshPtr InsideOut(const Mesh& mesh) {
-    std::vector<Mesh::Vertex> vertices(mesh.Vertices().begin(), mesh.Vertices().end());
+    std::vector<Mesh::Vertex> vertices = mesh.CopyVertices();
     for (Mesh::Vertex& vertex : vertices) {
         vertex.normal = -vertex.normal;
     }

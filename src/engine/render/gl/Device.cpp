@@ -46,7 +46,7 @@ void Device::Draw(const Mesh& mesh, std::size_t firstIndex, std::size_t indexCou
     glBindVertexArray(copy.layout);
     if (copy.original.expired()) {
         copy.original = mesh.weak_from_this();
-        Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices(), GL_STATIC_DRAW);
+        Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.SentVertices(), GL_STATIC_DRAW);
         Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
         DescribeMeshVertex();
     }
@@ -90,12 +90,12 @@ void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size
 }
 
 void DescribeMeshVertex() {
-    using Vertex = Mesh::Vertex;
+    using Vertex = Mesh::SentVertex;
     DescribeAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    DescribeAttribute(1, 3, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
     DescribeAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    DescribeAttribute(4, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glow));
+    DescribeAttribute(4, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, glow));
 }
 
 }

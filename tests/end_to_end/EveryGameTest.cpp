@@ -1,10 +1,14 @@
+#include "content/round/RoundScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "minigame/panels/MiniGameUIManager.h"
 #include "minigame/players/PlayerBase.h"
 #include "minigame/round/GamePlayManager.h"
+#include "services/ads/AboveBanners.h"
 #include "services/ads/BannerSpace.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/autopilots/Autopilots.h"
@@ -51,7 +55,26 @@ TEST_P(EveryGameTest, LeavesNothingBehindWhenLeftInMidRound) {
     EXPECT_FALSE(System::Get<World>().Root().FindChild("human"));
 }
 
-TEST_P(EveryGameTest, TheReviveCountdownLeavesTheHumanInSightAndTheAdsClearOnEveryScreen) {
+/// The round's own controls that a touch reaches now lie between the ads and the top bar; touch areas under a whole
+/// panel aside.
+void ExpectTheControlsInTheClear(Vec2 screen) {
+    const float adTop = BannerSpace::Covered() * Canvas::ScaleFactor();
+    const float barBottom = screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor();
+    for (const Ui::Receiver& control : Ui::ReachableReceivers()) {
+        if (!control.entity->FindInParents<MiniGame::MiniGameUIManager>()) {
+            continue;
+        }
+        const auto* area = control.entity->FindInParents<AboveBanners>();
+        ASSERT_NE(area, nullptr) << control.name;
+        const Rect panel = area->GetEntity().Get<RectTransform>().ScreenRect();
+        EXPECT_GE(control.screenRect.min.y, adTop) << control.name;
+        if (control.screenRect.Size().y < panel.Size().y) {
+            EXPECT_LE(control.screenRect.max.y, barBottom) << control.name;
+        }
+    }
+}
+
+TEST_P(EveryGameTest, TheReviveLeavesTheHumanInSightAndTheAdsClearOnEveryScreen) {
     for (const bool isPaid : {false, true}) {
         for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
             SCOPED_TRACE(fmt::format("{} x {}, paid: {}", screen.x, screen.y, isPaid));
@@ -72,18 +95,21 @@ TEST_P(EveryGameTest, TheReviveCountdownLeavesTheHumanInSightAndTheAdsClearOnEve
             }
             // A paid player's ads may stand over the human, and no game of the sugar cookies has one.
             const Ref<MiniGame::PlayerBase> player = MiniGame::RunningGame()->Player();
-            if (isPaid || !player) {
-                continue;
+            if (!isPaid && player) {
+                const Camera& camera = *Camera::Main();
+                const Entity& human = player->GetEntity();
+                const Vec3 feet = camera.WorldToScreen(human.Position());
+                const Vec3 tip = camera.WorldToScreen(human.FindChild("marks")->FindChild("marker")->Position());
+                const float halfWidth = 0.06f * screen.x;
+                const Rect seen{{feet.x - halfWidth, feet.y}, {feet.x + halfWidth, tip.y}};
+                for (const auto& part : parts) {
+                    EXPECT_FALSE(part->Get<RectTransform>().ScreenRect().Overlaps(seen)) << part->Name();
+                }
             }
-            const Camera& camera = *Camera::Main();
-            const Entity& human = player->GetEntity();
-            const Vec3 feet = camera.WorldToScreen(human.Position());
-            const Vec3 tip = camera.WorldToScreen(human.FindChild("marks")->FindChild("marker")->Position());
-            const float halfWidth = 0.06f * screen.x;
-            const Rect seen{{feet.x - halfWidth, feet.y}, {feet.x + halfWidth, tip.y}};
-            for (const auto& part : parts) {
-                EXPECT_FALSE(part->Get<RectTransform>().ScreenRect().Overlaps(seen)) << part->Name();
-            }
+            // Play goes on, with the large ad of a paid player still open.
+            ASSERT_TRUE(game->WaitFor([] { return !Playtest::Shows("MiniGame.PanelRevive"); }, 4));
+            game->Wait(0.3);
+            ExpectTheControlsInTheClear(screen);
         }
     }
 }

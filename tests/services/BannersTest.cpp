@@ -1,6 +1,7 @@
 #include "content/services/AdWidgets.h"
 #include "content/ui/Kit.h"
 #include "platform/NativeOverlay.h"
+#include "services/ads/AboveBanners.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/BannerSpace.h"
 #include "services/ads/NativeAdsUI.h"
@@ -99,6 +100,19 @@ TEST_F(BannersTest, ControlsAboveTheBannersRiseAndSinkWithThem) {
     RunSeconds(6);
     EXPECT_NEAR(area.ScreenRect().min.y, kSmallBanner / 2.0, 1);
     EXPECT_NEAR(area.ScreenRect().max.y, 960, 1);
+}
+
+TEST_F(BannersTest, TheZoneKeepsShutWhereItWouldLeaveTooLittleRoom) {
+    LaunchWithLayouts({.platform = kPaidPlayer});
+    RatingGate::Open();
+    for (const auto& [room, covered] : {std::pair{1920 - kZone + 1, kSmallBanner}, {1920 - kZone, kZone}}) {
+        SCOPED_TRACE(room);
+        Entity& screen = Kit::AddScreen(Spawn());
+        Kit::AddGroup(screen, "controls").Add<AboveBanners>({.room = static_cast<float>(room)});
+        layouts->ShowCollapBannerNoReset(false);
+        EXPECT_EQ(CoveredAfter(1), covered);
+        screen.SetActive(false);
+    }
 }
 
 TEST_F(BannersTest, TheOverlayReloadsNoSoonerThanItsRefreshTime) {

@@ -16,11 +16,24 @@ constexpr int kSortingOrder = -10;
 constexpr float kBarY = -100;
 constexpr float kFadeTime = 0.2f;
 constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
+/// What a control panel needs of the screen: its controls stand in its bottom 700 units, and they must stay below the
+/// top bar and the skip button, which reach 440 down.
+constexpr float kControlsRoom = 700 + 440;
 
 /// With time standing still, a tap could stop a gauge or an aim at leisure, or lose the round by accident.
 class LockedWhilePaused final : public Component {
     void OnAttach() override { _group = GetEntity().Add<CanvasGroup>(); }
     void OnLateFrame() override { _group->SetBlocksTouches(Time::Scale() > 0); }
+
+    Ref<CanvasGroup> _group;
+};
+
+/// Hides what is in it while time stands still on such a screen, and leaves the room to the revive's countdown.
+class HiddenWhilePaused final : public Component {
+    void OnAttach() override { _group = GetEntity().Add<CanvasGroup>(); }
+    void OnLateFrame() override {
+        _group->SetAlpha(Time::Scale() > 0 ? MoveTowards(_group->Alpha(), 1, Time::RealDelta() / kFadeTime) : 0);
+    }
 
     Ref<CanvasGroup> _group;
 };
@@ -48,8 +61,11 @@ Entity& AddScreen(Entity& root, InCountdown controls) {
 }
 
 Entity& AddControlPanel(Entity& screen, std::string name) {
-    Entity& panel = Kit::AddPanel(screen, std::move(name));
-    panel.Add<AboveBanners>();
+    Entity& parent = screen.Find<LockedWhilePaused>()
+                         ? Kit::AddGroup(screen, "out of the countdown").Add<HiddenWhilePaused>().GetEntity()
+                         : screen;
+    Entity& panel = Kit::AddPanel(parent, std::move(name));
+    panel.Add<AboveBanners>({.room = kControlsRoom});
     return panel;
 }
 

@@ -11,13 +11,17 @@ namespace RoundKit {
 /// button.
 inline constexpr float kTopBarHeight = 190;
 
-/// Whether a round's controls take touches while the revive countdown holds it paused.
+/// Whether a round's controls take touches while the revive countdown holds it paused. Locked ones step aside for
+/// that long, out of the countdown's way. Locked ones step aside for
+/// that long, out of the countdown's way.
 enum class InCountdown { Locked, Usable };
 
 /// The canvas of a round with its panel registry, beneath the scene's own panels. Answers its safe area.
 Entity& AddScreen(Entity& root, InCountdown controls = InCountdown::Locked);
 
-/// A panel whose bottom edge stays above the banners: for whatever has controls or text down there.
+/// A panel whose bottom edge stays above the banners: for whatever has controls or text down there. Where the MREC
+/// zone would leave its controls no room under the top bar, the zone keeps shut. Where the MREC
+/// zone would leave its controls no room under the top bar, the zone keeps shut.
 Entity& AddControlPanel(Entity& screen, std::string name);
 
 /// Fades a panel away when the round is over, and brings it back with a revive.

@@ -1,5 +1,6 @@
 #include "services/ads/AboveBanners.h"
 
+#include "engine/core/RefList.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/BannerSpace.h"
 
@@ -10,10 +11,31 @@ namespace {
 /// Canvas units a second.
 constexpr float kSinkSpeed = 2500;
 
+/// Those on show that need room.
+RefList<AboveBanners>& Roomy() {
+    static RefList<AboveBanners> list;
+    return list;
+}
+
+}
+
+bool AboveBanners::LeaveRoomFor(float covered) {
+    bool hasRoom = true;
+    Roomy().ForEach([&](const AboveBanners& area) {
+        hasRoom = hasRoom && RectTransform::Of(*area.GetEntity().Parent()).Height() - covered >= area._room;
+    });
+    return hasRoom;
 }
 
 void AboveBanners::OnEnable() {
+    if (_room > 0) {
+        Roomy().Add(*this);
+    }
     SetInset(WantedInset());
+}
+
+void AboveBanners::OnDisable() {
+    Roomy().Remove(*this);
 }
 
 void AboveBanners::OnLateFrame() {

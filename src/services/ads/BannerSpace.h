@@ -12,8 +12,9 @@
 ///     Collap, CollapNoReset   0                   750 while the MREC zone is open, else as Banner
 ///
 /// The zone opens only once the player has finished a game. It stays for 5 s or until it is closed: at the start of a
-/// round, and every 90 s at home. So a screen that asks for `Banner` or `BannerMRec` leaves `Reserved` free, and the
-/// controls of home and of a round stand on an `AboveBanners`, which lifts them while the zone is open.
+/// round and after a revive, and every 90 s at home. So a screen that asks for `Banner` or `BannerMRec` leaves
+/// `Reserved` free, and the controls of home and of a round stand on an `AboveBanners`, which lifts them while the
+/// zone is open. A round needs 1140 units above the zone, which 3:4 has not: there it keeps the small banner.
 namespace BannerSpace {
 
 /// The most that `layout` can cover for any player, on this screen with the current remote values.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "platform/Platform.h"
+#include "services/ads/AboveBanners.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AppsFlyerManager.h"
 #include "services/rating/RatingGate.h"
@@ -54,6 +55,11 @@ Routine MrecBannerController::IE_Refresh(bool isInHome) {
 void MrecBannerController::OpenZone() {
     AdsManager& ads = *AdsManager::Instance;
     if (ads.IsMrecShow()) {
+        return;
+    }
+    // A screen too short for the zone and the controls above it keeps the small banner.
+    if (!AboveBanners::LeaveRoomFor(ZoneHeight())) {
+        ads.ShowBanner();
         return;
     }
     if (!ads.IsMrecLoaded()) {

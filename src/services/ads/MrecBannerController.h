@@ -5,7 +5,8 @@
 class RectTransform;
 
 /// The two collapsible layouts: an MREC in a zone at the bottom of the screen, which closes by itself and leaves the
-/// small banner. Organic players, and those who have not finished a game, get only the small banner. Real time.
+/// small banner. Organic players, and those who have not finished a game, get only the small banner; so does a screen
+/// that would be left too short for its controls (`AboveBanners`). Real time.
 class MrecBannerController final : public Singleton<MrecBannerController> {
 public:
     static constexpr const Ref<MrecBannerController>& I = Instance;

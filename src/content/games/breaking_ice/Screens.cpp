@@ -1,6 +1,7 @@
 #include "content/games/breaking_ice/Screens.h"
 
 #include "content/round/RoundScreen.h"
+#include "content/services/AdWidgets.h"
 #include "minigames/breaking_ice/PanelControl.h"
 #include "minigames/breaking_ice/PanelInfo.h"
 
@@ -24,10 +25,10 @@ void AddScreens(Entity& root) {
     RoundKit::AddTopDownControls(screen, RoundKit::JumpButton::Without);
     Kit::AddPanel(screen, "control panel").Add<PanelControl>();
 
-    Entity& info = RoundKit::AddControlPanel(screen, "info panel");
+    Entity& info = Kit::AddPanel(screen, "info panel");
     info.Add<PanelInfo>({
         .headsUp = RoundKit::AddHeadsUp(info, true),
-        .tutorialTxt = AddTutorial(info),
+        .tutorialTxt = AddTutorial(Kit::AddAboveBanners(info)),
     });
 }
 

@@ -1,8 +1,10 @@
+#include "content/home/TopBar.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SnapList.h"
 #include "engine/ui/Ui.h"
@@ -285,7 +287,13 @@ TEST_F(HomeTest, NoControlIsUnderAnAdOrOffTheScreen) {
             EXPECT_EQ(BannerSpace::Covered() > BannerSpace::Reserved(EStatusAds::Banner), isPaid);
             visit({"shop", "next_skin"}, {"close", "prev_skin", "next_skin", "buy", "unlock_video"});
             visit({"buy"}, {"close", "settings"});
-            EXPECT_EQ(Named("skin unlocked panel").FindChild("native ad slot")->IsActive(), isPaid);
+            // Where the medium rectangle leaves room for it, at a size that reads.
+            const Ref<Entity> native = Named("skin unlocked panel").FindChild("native ad slot");
+            if (native && native->IsActive()) {
+                const RectTransform& slot = native->Get<RectTransform>();
+                EXPECT_GE(slot.ScreenRect().Size().y / Canvas::ScaleFactor(), slot.Height() * 2 / 3);
+            }
+            EXPECT_EQ(native && native->IsActive(), isPaid && !TopBar::IsCramped());
             visit({"settings", "close"}, {"close", "settings"});
             EXPECT_EQ(Banners(), EStatusAds::BannerMRec);
             visit({"close", "next_skin", "buy"}, {"close", "quick_play"});

@@ -1,3 +1,7 @@
+#include "content/round/RoundScreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/tug_of_war/CharacterBehavior.h"
@@ -140,6 +144,39 @@ TEST_F(TugOfWarTest, TheMarkerOnALineDecidesTheRound) {
     marker.SetLocalPosition(middle - kForward * 7.0f);
     game->Wait(0.1);
     EXPECT_EQ(game->RoundState(), Round::Won);
+}
+
+TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeOnEveryScreen) {
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::TUG_OF_WAR);
+        Reach("pull");
+        const Camera& camera = *Camera::Main();
+        const Rect seen{{}, {screen.x, screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor()}};
+        const auto expectSeen = [&](const Entity& entity, Vec3 local) {
+            const Vec3 point = camera.WorldToScreen(entity.LocalToWorld(local));
+            EXPECT_TRUE(seen.Contains(Vec2{point})) << entity.Name() << " " << point.x << ", " << point.y;
+        };
+        for (const auto& wagon : Tug().GetEntity().FindAllInChildren<MeshRenderer>()) {
+            if (wagon->GetEntity().Name() != "wagon") {
+                continue;
+            }
+            const Bounds& bounds = wagon->GetMesh()->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const auto pick = [corner](int bit, float low, float high) { return corner & bit ? high : low; };
+                expectSeen(wagon->GetEntity(),
+                           {pick(1, bounds.min.x, bounds.max.x), pick(2, bounds.min.y, bounds.max.y),
+                            pick(4, bounds.min.z, bounds.max.z)});
+            }
+        }
+        for (const GroupPlayer* team : {&Tug().PlayerGroup(), &Tug().EnemyGroup()}) {
+            for (const auto& member : team->Members()) {
+                expectSeen(member->GetEntity(), {});
+                expectSeen(member->GetEntity(), kUp * 1.65f);
+            }
+        }
+    }
 }
 
 TEST_F(TugOfWarTest, NoNumberOfDrinksCarriesTheEnemyAcrossThePit) {

@@ -8,7 +8,6 @@
 #include "content/games/tug_of_war/TeamEffects.h"
 #include "content/round/CloseUp.h"
 #include "content/round/RoundKit.h"
-#include "minigame/cameras/CameraFollow.h"
 #include "minigames/tug_of_war/CharacterBehavior.h"
 #include "minigames/tug_of_war/FinishLine.h"
 #include "minigames/tug_of_war/GroupPlayer.h"
@@ -22,8 +21,9 @@ constexpr float kRoundTime = 30;
 /// Whole teams are even at 3.2 taps a second, and three against five at 5.3.
 constexpr float kMyForce = 0.1f, kEnemyForce = 0.16f;
 
-/// From the side that has the human's team pull to the right, as the tension bar does.
-constexpr RoundKit::View kView{.from = {-9.7f, 14, -18.6f}, .at = {0, 2.3f, -3.35f}, .fieldOfView = 46};
+/// From the side that has the human's team pull to the right, as the tension bar does, and far enough for both wagons
+/// to be whole on every screen. It stays put: all that moves, moves on the wagons.
+constexpr RoundKit::View kView{.from = {-13.67f, 18.69f, -39.05f}, .at = {1.5f, 1.5f, -1.5f}, .fieldOfView = 36};
 constexpr RoundKit::View kPosterView{.from = {-4.6f, 6, -0.2f}, .at = {0.4f, 2.4f, 4.6f}, .fieldOfView = 40};
 /// Each waits for the last of the losers to drop.
 constexpr RoundKit::CloseUp::Shot kWinShot{
@@ -75,10 +75,9 @@ void AddFinishLine(Entity& root, const Side& side) {
     line.Add<FinishLine>(side.isMine);
 }
 
-void AddCameras(Entity& root, Entity& battle) {
+void AddCameras(Entity& root) {
     Entity& camera = RoundKit::AddUnfittedCamera(root, kView).GetEntity();
     camera.Add<VirtualCameraScaleFOV>();
-    camera.Add<CameraFollow>({.target = battle, .share = kForward, .stiffness = 6});
     RoundKit::AddPosterCamera(root, kPosterView);
 }
 
@@ -106,7 +105,7 @@ MiniGameController& BuildGame(Entity& root) {
     const Rope rope = AddRope(rig);
     GroupPlayer& myTeam = AddTeam(rig, kMySide, rope.myEnd);
     GroupPlayer& enemyTeam = AddTeam(rig, kEnemySide, rope.enemyEnd);
-    AddCameras(root, battle);
+    AddCameras(root);
 
     auto& controller = root.Add<TugOfWarController>({.round = {.player = myTeam.Members().back(),
                                                                .playersAlive = rig.FindAllInChildren<PlayerBase>(),

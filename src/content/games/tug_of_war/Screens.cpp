@@ -15,6 +15,8 @@ namespace MiniGame::TugOfWar {
 namespace {
 
 constexpr Vec2 kTrackSize{720, 56};
+/// The knob stays on the track, and clear of the icons at its ends even while it pops.
+constexpr float kKnobSide = 130, kEndIconSide = 116, kEndIconGap = 25;
 const Place kTrackPlace = At::Bottom(0, 110).Sized(kTrackSize.x, kTrackSize.y);
 const Place kHintPlace = At::Bottom(0, 260);
 const Place kDrinkPlace = At::BottomLeft(150, 510);
@@ -50,7 +52,7 @@ void AddControls(Entity& screen, TugOfWarController& controller) {
     AddDrinkButton(panel, control, controller);
 }
 
-/// Red towards the mud and green towards the cup, deeper where the rope is tense.
+/// Red towards the mud and green towards the cup, deeper where the rope is tense. Answers the range of the knob.
 Entity& AddTrack(Entity& panel) {
     constexpr std::array kZones{Palette::kDanger, Color::Hex(0xFFC9A8), Color::Hex(0xCDF0B4), Palette::kGo};
     constexpr float kZoneWidth = kTrackSize.x / kZones.size();
@@ -61,19 +63,20 @@ Entity& AddTrack(Entity& panel) {
         Kit::AddShape(track, At::Center(x).Sized(kZoneWidth - 5, kTrackSize.y), zone, 8);
         x += kZoneWidth;
     }
-    Kit::AddIcon(track, At::Left(-40).Sized(116), Icon::BrokenEgg);
-    Kit::AddIcon(track, At::Right(40).Sized(116), Icon::Trophy);
-    return track;
+    constexpr float kEndIconX = kEndIconSide / 2 + kEndIconGap;
+    Kit::AddIcon(track, At::Left(-kEndIconX).Sized(kEndIconSide), Icon::BrokenEgg);
+    Kit::AddIcon(track, At::Right(kEndIconX).Sized(kEndIconSide), Icon::Trophy);
+    return Kit::AddGroup(track, "knob range", At::Center().Sized(kTrackSize.x - kKnobSide, kTrackSize.y));
 }
 
 void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
-    Entity& track = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "tension bar")));
-    Entity& knob = Kit::AddGroup(track, "tension knob", At::Center().Sized(130));
+    Entity& range = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "tension bar")));
+    Entity& knob = Kit::AddGroup(range, "tension knob", At::Center().Sized(kKnobSide));
     Entity& face = Kit::AddIcon(knob, At::Fill(), Icon::Chicken).GetEntity();
     controller.onPull.Subscribe(face, [&face] { Pop(face); });
     panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, false),
-                          .progressBG = RectTransform::Of(track),
+                          .progressBG = RectTransform::Of(range),
                           .progressBar = RectTransform::Of(knob),
                           .deadZone = deadZone});
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "foundation/core/Static.h"
 #include "foundation/flow/GameManager.h"
@@ -176,7 +178,7 @@ TEST_F(ResultPanelsTest, LastLockedSkinIsOfferedAloneAndThenNone) {
     Reach("pause");
 }
 
-TEST_F(ResultPanelsTest, NoControlOfTheOfferOrTheLossTouchesTheMediumRectangle) {
+TEST_F(ResultPanelsTest, NothingOnTheOfferOrTheLossIsCoveredOnEveryScreen) {
     const auto expectClear = [](std::initializer_list<std::string_view> controls) {
         const std::vector<Ui::Receiver> reachable = Ui::ReachableReceivers();
         const auto ad = std::ranges::find(reachable, "ad_mrec", &Ui::Receiver::name);
@@ -197,6 +199,15 @@ TEST_F(ResultPanelsTest, NoControlOfTheOfferOrTheLossTouchesTheMediumRectangle) 
         Reach("no_thanks");
         game->Wait(1);
         expectClear({"buy", "unlock_video", "no_thanks", "home"});
+        for (const auto& card : Scenes::Active().FindChild("cards")->Children()) {
+            const Rect picture = card->FindChild("picture")->Get<RectTransform>().ScreenRect();
+            for (const auto& label : card->FindAllInChildren<Label>()) {
+                if (label->GetEntity().IsActiveInHierarchy() && !label->Text().empty()) {
+                    EXPECT_FALSE(label->GetEntity().Get<RectTransform>().ScreenRect().Overlaps(picture))
+                        << label->Text();
+                }
+            }
+        }
 
         Launch({.app = {.screenSize = screen}});
         game->Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);

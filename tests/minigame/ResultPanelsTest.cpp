@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -68,6 +69,7 @@ TEST_F(ResultPanelsTest, LuckyBarPaysWhatItShowedWhenItsVideoBeganAndMovesOn) {
     WatchVideo("lucky");
     EXPECT_EQ(Coins(), 600);
     EXPECT_FALSE(Shows("no_thanks"));
+    EXPECT_FALSE(Scenes::Active().FindChild("lucky")->Get<Button>().IsInteractable());
     Reach("unlock_video", 3);
 }
 

@@ -23,6 +23,19 @@ constexpr float kDancerScale = 225, kDancerFeet = -575;
 constexpr float kBarHeight = 92;
 constexpr float kCoinScatter = 420;
 
+/// A lucky win takes the ways on away and moves the panel on by itself: the lucky button has done its part by then.
+class SpentWithoutWaysOn final : public Component {
+public:
+    explicit SpentWithoutWaysOn(Entity& waysOn) : _waysOn(waysOn) {}
+
+private:
+    void OnAttach() override { _button = GetEntity().Get<Button>(); }
+    void OnLateFrame() override { _button->SetInteractable(_waysOn->IsActive()); }
+
+    Ref<Button> _button;
+    Ref<Entity> _waysOn;
+};
+
 /// Shows the player's skin dancing while it is active.
 class Dancer final : public Component {
     void OnEnable() override {
@@ -99,6 +112,7 @@ void AddWinPanel(Entity& screen) {
     Button& noThanks = Kit::AddButton(waysOn, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
                                       {.text = "No thanks", .style = ButtonStyle::Neutral});
     Button& goOn = Kit::AddButton(waysOn, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
+    lucky.GetEntity().Add<SpentWithoutWaysOn>(waysOn);
 
     const SkinOffer offer = AddSkinOffer(result.panel);
     const Kit::Counter coins = Kit::AddCoinBoard(result.panel, At::Top(20, -92));

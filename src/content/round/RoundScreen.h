@@ -12,7 +12,6 @@ namespace RoundKit {
 inline constexpr float kTopBarHeight = 190;
 
 /// Whether a round's controls take touches while the revive countdown holds it paused. Locked ones step aside for
-/// that long, out of the countdown's way. Locked ones step aside for
 /// that long, out of the countdown's way.
 enum class InCountdown { Locked, Usable };
 
@@ -20,7 +19,6 @@ enum class InCountdown { Locked, Usable };
 Entity& AddScreen(Entity& root, InCountdown controls = InCountdown::Locked);
 
 /// A panel whose bottom edge stays above the banners: for whatever has controls or text down there. Where the MREC
-/// zone would leave its controls no room under the top bar, the zone keeps shut. Where the MREC
 /// zone would leave its controls no room under the top bar, the zone keeps shut.
 Entity& AddControlPanel(Entity& screen, std::string name);
 

@@ -1,3 +1,4 @@
+#include "content/characters/ChickenShape.h"
 #include "content/round/RoundScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -146,17 +147,24 @@ TEST_F(TugOfWarTest, TheMarkerOnALineDecidesTheRound) {
     EXPECT_EQ(game->RoundState(), Round::Won);
 }
 
-TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeOnEveryScreen) {
-    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeAndClearOfTheControlsAndTheHumanStandsTall) {
+    struct Case {
+        Vec2 screen;
+        /// Canvas units from its feet to its comb. A 3:4 screen has the same lens as a 9:16 one over fewer of them.
+        float humanHeight;
+    };
+    for (const auto& [screen, humanHeight] : {Case{{540, 720}, 105}, Case{{540, 960}, 140}, Case{{540, 1260}, 140}}) {
         SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
         Launch({.app = {.screenSize = screen}});
         game->Open(MiniGameMode::TUG_OF_WAR);
         Reach("pull");
         const Camera& camera = *Camera::Main();
-        const Rect seen{{}, {screen.x, screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor()}};
-        const auto expectSeen = [&](const Entity& entity, Vec3 local) {
-            const Vec3 point = camera.WorldToScreen(entity.LocalToWorld(local));
-            EXPECT_TRUE(seen.Contains(Vec2{point})) << entity.Name() << " " << point.x << ", " << point.y;
+        const float topBar = screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor();
+        const Rect seen{{}, {screen.x, topBar}};
+        const Rect clear{{0, Part("tension track")->Get<RectTransform>().ScreenRect().max.y}, {screen.x, topBar}};
+        const Rect drink = Part("energy_drink")->Get<RectTransform>().ScreenRect();
+        const auto onScreen = [&](const Entity& entity, Vec3 local) {
+            return Vec2{camera.WorldToScreen(entity.LocalToWorld(local))};
         };
         for (const auto& wagon : Tug().GetEntity().FindAllInChildren<MeshRenderer>()) {
             if (wagon->GetEntity().Name() != "wagon") {
@@ -165,17 +173,23 @@ TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeOnEveryScreen) {
             const Bounds& bounds = wagon->GetMesh()->GetBounds();
             for (int corner = 0; corner < 8; ++corner) {
                 const auto pick = [corner](int bit, float low, float high) { return corner & bit ? high : low; };
-                expectSeen(wagon->GetEntity(),
-                           {pick(1, bounds.min.x, bounds.max.x), pick(2, bounds.min.y, bounds.max.y),
-                            pick(4, bounds.min.z, bounds.max.z)});
+                const Vec2 point = onScreen(wagon->GetEntity(),
+                                            {pick(1, bounds.min.x, bounds.max.x), pick(2, bounds.min.y, bounds.max.y),
+                                             pick(4, bounds.min.z, bounds.max.z)});
+                EXPECT_TRUE(seen.Contains(point)) << point.x << ", " << point.y;
             }
         }
         for (const GroupPlayer* team : {&Tug().PlayerGroup(), &Tug().EnemyGroup()}) {
             for (const auto& member : team->Members()) {
-                expectSeen(member->GetEntity(), {});
-                expectSeen(member->GetEntity(), kUp * 1.65f);
+                for (const Vec3& local : {Vec3{}, kUp * Chicken::kHeight}) {
+                    const Vec2 point = onScreen(member->GetEntity(), local);
+                    EXPECT_TRUE(clear.Contains(point) && !drink.Contains(point)) << point.x << ", " << point.y;
+                }
             }
         }
+        const Entity& human = Tug().Player()->GetEntity();
+        const float height = onScreen(human, kUp * Chicken::kHeight).y - onScreen(human, {}).y;
+        EXPECT_GT(height / Canvas::ScaleFactor(), humanHeight);
     }
 }
 

@@ -21,9 +21,10 @@ constexpr float kRoundTime = 30;
 /// Whole teams are even at 3.2 taps a second, and three against five at 5.3.
 constexpr float kMyForce = 0.1f, kEnemyForce = 0.16f;
 
-/// From the side that has the human's team pull to the right, as the tension bar does, and far enough for both wagons
-/// to be whole on every screen. It stays put: all that moves, moves on the wagons.
-constexpr RoundKit::View kView{.from = {-13.67f, 18.69f, -39.05f}, .at = {1.5f, 1.5f, -1.5f}, .fieldOfView = 36};
+/// From behind the human's wagon and a little to its left, so that the wagons stack up the screen and the human's team
+/// pulls down and to the right, as the tension bar does. The lens is the narrowest with both wagons whole on every
+/// screen. It stays put: all that moves, moves on the wagons.
+constexpr RoundKit::View kView{.from = {-8, 21.5f, -38.2f}, .at = {-5.9f, 16.7f, -29.7f}, .fieldOfView = 27.8f};
 constexpr RoundKit::View kPosterView{.from = {-4.6f, 6, -0.2f}, .at = {0.4f, 2.4f, 4.6f}, .fieldOfView = 40};
 /// Each waits for the last of the losers to drop.
 constexpr RoundKit::CloseUp::Shot kWinShot{

@@ -12,7 +12,7 @@ using namespace Scenery::Colors;
 
 constexpr float kWagonsReach = kEdge + kDeckLength;
 constexpr Rect kField{{-3.2f, -kWagonsReach - 1}, {3.2f, kWagonsReach + 1}};
-/// The camera looks across the wagons to +x, so the crowd and the fair stand there.
+/// The camera looks down the wagons from their -x side, so the crowd and the fair stand at +x.
 constexpr float kRingside = 10.5f;
 /// Nothing grows between the camera and the crowd.
 constexpr Rect kArena{{-6, -kWagonsReach}, {kRingside + 2, kWagonsReach}};
@@ -32,17 +32,17 @@ void AddRingside(Stage& stage) {
     AddGrandstand(stage, {.spot = {{kRingside - 1, 0, 12.5f}, 60}, .width = 8, .color = kEnemySide.color});
     AddBunting(stage, {.from = {kRingside, 0, -11}, .to = {kRingside, 0, -2}, .height = 3.6f});
     AddBunting(stage, {.from = {7, 0, kWagonsReach + 2}, .to = {-5, 0, kWagonsReach + 2}, .height = 3.6f});
-    for (const Side& side : {kMySide, kEnemySide}) {
-        AddFlag(stage, {.position = {3, 0, side.sign * 13}}, side.color);
-        AddBalloons(stage, {.position = {5, 0, side.sign * 14}});
-    }
-    stage.Place(HayStack(), {.position = {6.5f, 0, -5}, .yaw = 60});
-    stage.Place(Signpost("MUD"), {.position = {-5.4f, 0, 2.6f}, .yaw = 40});
+    AddFlag(stage, {.position = {3.2f, 0, -10.5f}, .yaw = 180}, kMySide.color);
+    AddBalloons(stage, {.position = {4.1f, 0, -6.8f}});
+    AddFlag(stage, {.position = {3, 0, 13}}, kEnemySide.color);
+    AddBalloons(stage, {.position = {5, 0, 14}});
+    stage.Place(HayStack(), {.position = {5.8f, 0, -4.5f}, .yaw = 60});
+    stage.Place(Signpost("MUD"), {.position = {-3.2f, 0, 6.5f}, .yaw = 40});
 }
 
 void AddForeground(Stage& stage) {
     stage.Place(Barrel(), {.position = {-3.2f, 0, -6.2f}});
-    stage.Place(Pumpkin(), {.position = {-4.2f, 0, -6.9f}});
+    stage.Place(Pumpkin(), {.position = {-4, 0, -4.4f}});
     AddRow(stage, {.props = {Flowers(), Flowers(kYellow), Flowers(kPink)},
                    .from = {-3.1f, 0, -kWagonsReach},
                    .to = {-3.1f, 0, -8},

@@ -3,6 +3,8 @@
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "foundation/characters/PointCharacter.h"
@@ -375,6 +377,51 @@ TEST_F(ShootingAndKnifeTest, EnemyFelledAsItLetsGoStrikesNoMore) {
         game->Wait(1);
         EXPECT_TRUE(InFlight().empty());
         EXPECT_EQ(Human().DamageTaken(), 0);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, FightersAndTheirBarsAreWholeOnScreenAnywhereOnTheFloor) {
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}, Vec2{432, 1008}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(SHOOTINGBRAINROT);
+        StartTruce();
+        // How far a fighter's health bar reaches from its feet: the beasts' stand highest, the human's widest.
+        Vec2 reach;
+        std::vector<Ref<PlayerBase>> fighters = Arena().PlayersAlive();
+        fighters.push_back(Arena().Player());
+        for (const Ref<PlayerBase>& fighter : fighters) {
+            for (const Ref<MeshRenderer>& part :
+                 fighter->GetEntity().FindChild("health")->FindAllInChildren<MeshRenderer>()) {
+                if (!part->GetEntity().IsActiveInHierarchy()) {
+                    continue;
+                }
+                for (const Mesh::Vertex& vertex : part->GetMesh()->CopyVertices()) {
+                    const Vec3 offset =
+                        part->GetEntity().LocalToWorld(vertex.position) - fighter->GetEntity().Position();
+                    reach = glm::max(reach, Vec2{std::abs(offset.x), offset.y});
+                }
+            }
+        }
+        const Rect floor{kField.min + kFighterClearance, kField.max - kFighterClearance};
+        const std::array<Vec2, 4> corners{floor.min, {floor.min.x, floor.max.y}, {floor.max.x, floor.min.y}, floor.max};
+        float widest = 0;
+        for (const Vec2& human : corners) {
+            Human().GetEntity().SetPosition(OnGround(human));
+            game->Wait(2);
+            const Camera& camera = *Camera::Main();
+            for (const Vec2& corner : corners) {
+                for (const Vec3& part : {Vec3{-reach.x, 0, 0}, Vec3{reach.x, 0, 0}, Vec3{-reach.x, reach.y, 0},
+                                         Vec3{reach.x, reach.y, 0}}) {
+                    const Vec3 seen = camera.WorldToScreen(OnGround(corner) + part);
+                    EXPECT_TRUE(seen.z > 0 && seen.x >= 0 && seen.x <= screen.x && seen.y >= 0 && seen.y <= screen.y)
+                        << "human at " << human.x << ", " << human.y << ": " << seen.x << ", " << seen.y;
+                    widest = std::max(widest, std::abs(seen.x - screen.x / 2));
+                }
+            }
+        }
+        // And no smaller than that allows.
+        EXPECT_GT(widest, 0.97f * screen.x / 2);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/games/shooting_and_knife/Fighters.h"
 
 #include "content/effects/Effects.h"
+#include "content/games/shooting_and_knife/Arena.h"
 #include "content/games/shooting_and_knife/Armoury.h"
 #include "content/games/shooting_and_knife/BeastClips.h"
 #include "content/games/shooting_and_knife/BeastModel.h"
@@ -29,10 +30,11 @@ constexpr float kChickenBarHeight = 2.2f;
 /// Above the health bar, and small enough to hide no projectile.
 constexpr RoundKit::MarkerLook kMarker{.lift = 0.6f, .scale = 0.62f};
 
-constexpr float kViewDistance = 23.5f, kFieldOfView = 45;
-/// The camera looks this far ahead of the human's start, and follows this share of its motion.
-constexpr float kViewLead = 2.5f;
-constexpr Vec3 kViewShare{0.42f, 0, 0.62f};
+constexpr float kFieldOfView = 45;
+/// The view follows this share of the human's moves. The whole arena stays in sight wherever the view goes, and the
+/// farther it goes the farther back it stands, so it follows a little along the arena and none across it, which the
+/// screen spans from wall to wall.
+constexpr Vec3 kViewShare{0, 0, 0.25f};
 /// Steep enough to look over the cover.
 constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f}, kLossShot{.pitch = kViewPitch, .width = 8.5f};
 
@@ -77,6 +79,8 @@ struct Beast {
     Traits traits;
 };
 
+/// Of a beast's health bar, above its head.
+constexpr float kBeastBarLift = 0.45f;
 constexpr Beast kFox{"fox", FoxShape, FoxClips, Color::Hex(0xFF8A35), 2, {90, 12, 1, 1.6f, 3}};
 constexpr Beast kKettle{"kettle", KettleShape, KettleClips, Color::Hex(0x5FE0E6), 1.75f, {130, 16, 1.2f, 1.8f, 2.4f}};
 constexpr Beast kGolem{"golem", GolemShape, GolemClips, Color::Hex(0xD98AEB), 2.35f, {270, 35, 1.6f, 2, 1.8f}};
@@ -97,11 +101,24 @@ Fighter::Setup Vitals(Entity& fighter, float health, float barHeight, PoolTempla
             .fxHitBlood = std::move(hitEffect)};
 }
 
-Camera& AddFollowingCamera(Entity& root, Entity& human) {
-    const Vec3 focus = kHumanStart + kForward * kViewLead;
-    const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward * kViewDistance;
-    Camera& camera = RoundKit::AddCamera(root, {.from = focus + back, .at = focus, .fieldOfView = kFieldOfView});
-    camera.GetEntity().Add<CameraFollow>({.target = human, .share = kViewShare, .stiffness = 6});
+/// Where the fighters may be: the floor within the walls, widened by as much as the human's health bar overhangs a
+/// fighter who stands against a side wall, and up to the top of the tallest bar.
+Bounds Battlefield(Variant variant) {
+    const float barHeight =
+        variant.beasts ? std::ranges::max(kBeasts, {}, &Beast::height).height + kBeastBarLift : kChickenBarHeight;
+    const Vec2 bar = HealthBarReach() * kFighterScale;
+    const float overhang = bar.x - kFighterClearance;
+    return {.min = {kField.min.x - overhang, 0, kField.min.y},
+            .max = {kField.max.x + overhang, barHeight * kFighterScale + bar.y, kField.max.y}};
+}
+
+Camera& AddFollowingCamera(Entity& root, Entity& human, Variant variant) {
+    // Only the heading is given: the follow finds the place.
+    const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward;
+    Camera& camera =
+        RoundKit::AddCamera(root, {.from = kHumanStart + back, .at = kHumanStart, .fieldOfView = kFieldOfView});
+    camera.GetEntity().Add<CameraFollow>(
+        {.target = human, .share = kViewShare, .stiffness = 6, .inSight = Battlefield(variant)});
     RoundKit::AddCloseUp(root, human, {.win = kWinShot, .loss = kLossShot});
     return camera;
 }
@@ -151,12 +168,12 @@ BotActionController& MakeGunner(const RoundKit::Character& enemy, const Post& po
 
 BotActionController& MakeBeast(const RoundKit::Character& enemy, const Post& post, const Beast& beast) {
     BuildBeastModel(enemy.entity.AddChild(std::string(beast.name)), beast.shape(), beast.clips());
-    return AddMind(
-        enemy, post, beast.traits,
-        {.fighter = Vitals(enemy.entity, beast.traits.health, beast.height + 0.45f, ChipBurst(beast.name, beast.chips)),
-         .botMode = BotMode::Melee,
-         .isLoadSkin = false,
-         .weapon = {.damage = beast.traits.damage}});
+    return AddMind(enemy, post, beast.traits,
+                   {.fighter = Vitals(enemy.entity, beast.traits.health, beast.height + kBeastBarLift,
+                                      ChipBurst(beast.name, beast.chips)),
+                    .botMode = BotMode::Melee,
+                    .isLoadSkin = false,
+                    .weapon = {.damage = beast.traits.damage}});
 }
 
 }
@@ -178,7 +195,7 @@ PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
         attack.interval.push_back(weapon.cooldown);
     }
     setup.playerMove = entity.Add<PlayerMoveController>({.joystick = joystick,
-                                                         .cameraMain = AddFollowingCamera(root, entity),
+                                                         .cameraMain = AddFollowingCamera(root, entity, variant),
                                                          .moveSpeed = kHumanSpeed,
                                                          .fxRun = human.dust});
     setup.playerAction = entity.Add<PlayerActionController>(std::move(attack));

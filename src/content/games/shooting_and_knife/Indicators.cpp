@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kBarSize{1.15f, 0.17f};
 constexpr float kBarRim = 0.045f;
+constexpr float kHumanBarScale = 1.25f, kEnemyBarScale = 0.95f;
 
 /// A pill that faces -z, with its left end on the origin.
 MeshPtr Pill(Vec2 size, const Paint& paint) {
@@ -52,9 +53,13 @@ Bar AddBar(Entity& parent, Color color, float scale) {
 }
 
 HealthBarController& BuildHealthBar(Entity& root) {
-    const Bar human = AddBar(root, Color::Hex(0x5BF05E), 1.25f);
-    const Bar enemy = AddBar(root, Color::Hex(0xFF5145), 0.95f);
+    const Bar human = AddBar(root, Color::Hex(0x5BF05E), kHumanBarScale);
+    const Bar enemy = AddBar(root, Color::Hex(0xFF5145), kEnemyBarScale);
     return root.Add<HealthBarController>({human.root, human.fill, human.lag, enemy.root, enemy.fill, enemy.lag});
+}
+
+Vec2 HealthBarReach() {
+    return (kBarSize / 2.0f + kBarRim) * kHumanBarScale;
 }
 
 CircleTarget& AddTargetRing(Entity& enemy, float radius) {

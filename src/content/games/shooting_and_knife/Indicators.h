@@ -9,6 +9,8 @@ namespace MiniGame::ShootingAndKnife {
 inline constexpr float kViewPitch = 50;
 
 HealthBarController& BuildHealthBar(Entity& root);
+/// How far the human's health bar, the larger of the two, reaches from its middle, in its fighter's scale.
+Vec2 HealthBarReach();
 /// Hidden.
 CircleTarget& AddTargetRing(Entity& enemy, float radius);
 

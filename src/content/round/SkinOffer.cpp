@@ -17,8 +17,7 @@ namespace {
 
 constexpr float kWidth = 1020;
 constexpr float kTitleRow = 170, kButtonRow = 150;
-/// From the top: the name, the picture, the progress under it, the button.
-constexpr Vec2 kCardSize{480, 660};
+constexpr Vec2 kCardSize{480, 580};
 /// With less than this above the ads, the title is left out.
 constexpr float kRoomForTitle = 950;
 
@@ -39,7 +38,7 @@ SkinInfoUI& AddCard(Entity& row, float side, Ref<CanvasGroup> home = {}, Ref<Can
     auto& fill = cover.Add<Image>(
         {.color = Palette::kInk.WithAlpha(0.88f), .keepAspect = true, .fillMethod = FillMethod::FromTop});
     Label& percent =
-        Kit::AddText(card, At::Top(0, -392).Sized(240, 76), "", Kit::kLabelText.Sized(66).Colored(Palette::kCoin));
+        Kit::AddText(card, At::Top(130, -300).Sized(140, 80), "", Kit::kLabelText.Sized(66).Colored(Palette::kCoin));
 
     Entity& ready = Kit::AddPlate(card, picture.Sized(380, 276), Color::Hex(0x7A45E0));
     Kit::AddShownSkin(ready, At::Center(0, -120), 130);

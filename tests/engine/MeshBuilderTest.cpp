@@ -93,7 +93,6 @@ TEST(MeshBuilderTest, AKeptVertexLosesOnlyTheLastBitsOfItsNormalAndGlow) {
     EXPECT_NEAR(kept.glow, vertex.glow, 0.5f / 255);
     // Kept again, it is unchanged: appending a mesh to another wears nothing away.
     EXPECT_EQ(Mesh::SentVertex::From(kept).normal, mesh.SentVertices()[1].normal);
-    EXPECT_EQ(sizeof(Mesh::SentVertex), 28);
 }
 
 TEST(MeshBuilderTest, ScopesNestAndEnd) {

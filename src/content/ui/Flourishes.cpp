@@ -83,7 +83,7 @@ Entity& Bob(Entity& entity, float height, float period) {
 
 Entity& AddRays(Entity& parent, const Place& place, Color color) {
     Entity& light = AddGroup(parent, "rays", place.OrSized(Vec2{1000}));
-    Spin(AddPicture(light, At::Fill(), Sprite::LoadSoft("sprites/rays.svg"), color).GetEntity());
+    Spin(AddPicture(light, At::Fill(), Sprite::Load("sprites/rays.svg"), color).GetEntity());
     AddPicture(light, At::Fill(light.Get<RectTransform>().Width() * 0.15f), Sprite::SoftDot(), color);
     return light;
 }

@@ -47,8 +47,8 @@ std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attribu
     }
     auto device = std::make_unique<AudioOutput::Device>();
     device->handle.reset(handle);
-    // Without the second, headphones would get the colouring of simulated 3D hearing. The game's echoes are in its
-    // clips, so its voices need no room for sends to effects.
+    // The limiter keeps any number of voices within full scale; without simulated 3D hearing, headphones get no
+    // colouring; and the game's echoes are in its clips, so its voices need no sends to effects.
     attributes.insert(attributes.end(),
                       {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     device->context.reset(alcCreateContext(handle, attributes.data()));

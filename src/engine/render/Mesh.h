@@ -42,6 +42,7 @@ public:
         static SentVertex From(const Vertex& vertex);
         Vertex Unpacked() const;
     };
+    static_assert(sizeof(SentVertex) == 28);
 
     /// A run of triangles that is culled as one, so that a whole stage may be a single mesh.
     struct Section {

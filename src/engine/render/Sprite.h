@@ -22,8 +22,8 @@ public:
     /// An SVG or PNG asset, such as "sprites/coin.svg". Throws `AssetError` at once when it is missing or cut
     /// short; it is decoded only when needed, and throws then when it is otherwise malformed.
     static Sprite Load(std::string_view assetName);
-    /// The same, for a picture without fine detail, such as a glow: it is rasterised no larger than its stated size
-    /// and stretched beyond it, which looks the same and spares a screenful of pixels.
+    /// The same, for a picture without edges, such as a glow of gradients: it is rasterised no larger than its stated
+    /// size and stretched beyond it, which looks the same and spares a screenful of pixels.
     static Sprite LoadSoft(std::string_view assetName);
     /// A white dot that fades towards its rim: for glows, smoke and shadows.
     static Sprite SoftDot();

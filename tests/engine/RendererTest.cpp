@@ -151,6 +151,25 @@ TEST_F(RendererTest, TexturesStandUprightScrollAndFollowEdits) {
     EXPECT_TRUE(Shows(50, 60, {0.5f, 1, 0.5f}));
 }
 
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsPixels) {
+    // Sides that halve unevenly; the white one is sent with one byte a pixel.
+    const auto checks = [](Color other) {
+        Bitmap picture(63, 33);
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                picture.At(x, y) = (x + y) % 2 == 0 ? kWhite : other;
+            }
+        }
+        return Texture::Tiling(std::move(picture));
+    };
+    ShowCard(kWhite, {.position = {-2, 0, 0}, .scale = Vec3{0.4f}}, {.texture = checks(kBlue)});
+    ShowCard(kWhite, {.position = {2, 0, 0}, .scale = Vec3{0.4f}},
+             {.texture = checks(kClear), .blend = Blend::Transparent});
+    Shoot();
+    EXPECT_TRUE(Shows(30, 50, {0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Shows(70, 50, {0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(RendererTest, OverlayKeepsOrderClipsAndBatches) {
     DrawList list;
     list.AddRect(nullptr, {{0, 0}, {100, 40}}, kRed);

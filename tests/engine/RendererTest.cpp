@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 namespace {
 
@@ -149,6 +151,48 @@ TEST_F(RendererTest, TexturesStandUprightScrollAndFollowEdits) {
     card.GetMaterial().flash = kWhite.WithAlpha(0.5f);
     Shoot();
     EXPECT_TRUE(Shows(50, 60, {0.5f, 1, 0.5f}));
+}
+
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsPixels) {
+    // Sides that halve unevenly; the white one is sent with one byte a pixel.
+    const auto checks = [](Color other) {
+        Bitmap picture(63, 33);
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                picture.At(x, y) = (x + y) % 2 == 0 ? kWhite : other;
+            }
+        }
+        return Texture::Tiling(std::move(picture));
+    };
+    ShowCard(kWhite, {.position = {-2, 0, 0}, .scale = Vec3{0.4f}}, {.texture = checks(kBlue)});
+    ShowCard(kWhite, {.position = {2, 0, 0}, .scale = Vec3{0.4f}},
+             {.texture = checks(kClear), .blend = Blend::Transparent});
+    Shoot();
+    EXPECT_TRUE(Shows(30, 50, {0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Shows(70, 50, {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, NewPicturesThatMayBeDrawnAnywhereAreDrawnAtOnce) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0, met = 0;
+    const auto draw = [&] {
+        std::unique_lock lock(mutex);
+        ++started;
+        changed.notify_all();
+        met += changed.wait_for(lock, std::chrono::seconds(2), [&] { return started == 2; }) ? 1 : 0;
+        return Bitmap(4, 4, kRed);
+    };
+    const auto left = std::make_shared<Texture>(Texture::Setup{.draw = draw, .drawsOnAnyThread = true});
+    const auto right = std::make_shared<Texture>(Texture::Setup{.draw = draw, .drawsOnAnyThread = true});
+    DrawList list;
+    list.AddRect(left.get(), {{0, 0}, {50, 100}}, kWhite);
+    list.AddRect(right.get(), {{50, 0}, {100, 100}}, kWhite);
+    list.AddRect(left.get(), {{0, 0}, {10, 10}}, kWhite);
+    Shoot(list);
+    EXPECT_EQ(met, 2);
+    EXPECT_TRUE(Shows(25, 50, kRed));
+    EXPECT_TRUE(Shows(75, 50, kRed));
 }
 
 TEST_F(RendererTest, OverlayKeepsOrderClipsAndBatches) {

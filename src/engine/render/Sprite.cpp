@@ -28,11 +28,10 @@ Sprite RoundSprite(float (*alpha)(float)) {
 
 class Sprite::Source {
 public:
+    /// The picture that tells the size is kept for the first drawing, which drops it.
     explicit Source(TexturePtr texture)
         : _size(texture->Picture().Width(), texture->Picture().Height()), _natural(texture),
-          _scene(std::move(texture)) {
-        _natural->DropPicture();
-    }
+          _scene(std::move(texture)) {}
     Source(std::string_view name, bool soft)
         : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()),
           _largestScale(soft ? 1 : kLargestRaster / std::max(_size.x, _size.y)) {}
@@ -60,8 +59,11 @@ private:
 
     const Texture& Made(TexturePtr& texture, float scale, bool mipmaps) const {
         if (!texture) {
-            texture = std::make_shared<Texture>(
-                Texture::Setup{.mipmaps = mipmaps, .draw = [file = _file, scale] { return file->Draw(scale); }});
+            // Not a PNG: its decoder readies itself on its first use, and not safely on two threads at once.
+            texture =
+                std::make_shared<Texture>(Texture::Setup{.mipmaps = mipmaps,
+                                                         .draw = [file = _file, scale] { return file->Draw(scale); },
+                                                         .drawsOnAnyThread = IsVector()});
         }
         return *texture;
     }

@@ -10,9 +10,7 @@
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 
 namespace {
 
@@ -170,29 +168,6 @@ TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsPixels) {
     Shoot();
     EXPECT_TRUE(Shows(30, 50, {0.5f, 0.5f, 1}));
     EXPECT_TRUE(Shows(70, 50, {0.5f, 0.5f, 0.5f}));
-}
-
-TEST_F(RendererTest, NewPicturesThatMayBeDrawnAnywhereAreDrawnAtOnce) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int started = 0, met = 0;
-    const auto draw = [&] {
-        std::unique_lock lock(mutex);
-        ++started;
-        changed.notify_all();
-        met += changed.wait_for(lock, std::chrono::seconds(2), [&] { return started == 2; }) ? 1 : 0;
-        return Bitmap(4, 4, kRed);
-    };
-    const auto left = std::make_shared<Texture>(Texture::Setup{.draw = draw, .drawsOnAnyThread = true});
-    const auto right = std::make_shared<Texture>(Texture::Setup{.draw = draw, .drawsOnAnyThread = true});
-    DrawList list;
-    list.AddRect(left.get(), {{0, 0}, {50, 100}}, kWhite);
-    list.AddRect(right.get(), {{50, 0}, {100, 100}}, kWhite);
-    list.AddRect(left.get(), {{0, 0}, {10, 10}}, kWhite);
-    Shoot(list);
-    EXPECT_EQ(met, 2);
-    EXPECT_TRUE(Shows(25, 50, kRed));
-    EXPECT_TRUE(Shows(75, 50, kRed));
 }
 
 TEST_F(RendererTest, OverlayKeepsOrderClipsAndBatches) {

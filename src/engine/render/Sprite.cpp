@@ -59,11 +59,8 @@ private:
 
     const Texture& Made(TexturePtr& texture, float scale, bool mipmaps) const {
         if (!texture) {
-            // Not a PNG: its decoder readies itself on its first use, and not safely on two threads at once.
-            texture =
-                std::make_shared<Texture>(Texture::Setup{.mipmaps = mipmaps,
-                                                         .draw = [file = _file, scale] { return file->Draw(scale); },
-                                                         .drawsOnAnyThread = IsVector()});
+            texture = std::make_shared<Texture>(
+                Texture::Setup{.mipmaps = mipmaps, .draw = [file = _file, scale] { return file->Draw(scale); }});
         }
         return *texture;
     }

@@ -19,9 +19,6 @@ public:
         /// Makes the picture whenever it is wanted and not held, so that it need not be kept. Not for one that is
         /// edited.
         std::function<Bitmap()> draw;
-        /// Whether `draw` may run on another thread, beside other textures' own: a frame that needs several new
-        /// pictures then draws them at once.
-        bool drawsOnAnyThread = false;
     };
 
     /// A part about the centre that is wholly opaque (255) or wholly clear (0); no alpha when there is none.

@@ -2,10 +2,6 @@
 
 #include "engine/render/gl/TextureUpload.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
-
 namespace Gl {
 namespace {
 
@@ -29,34 +25,6 @@ void Device::BeginFrame() {
     DropIdleTextures();
     ++_frame;
     _statistics = {};
-}
-
-bool Device::IsCopied(const Texture& texture) const {
-    const auto copy = _textures.find(&texture);
-    return copy != _textures.end() && !copy->second.original.expired() && copy->second.version == texture.Version();
-}
-
-void Device::DrawAhead() {
-    std::ranges::sort(_ahead);
-    _ahead.erase(std::ranges::unique(_ahead).begin(), _ahead.end());
-    if (_ahead.size() < 2) {
-        return;
-    }
-    std::atomic<std::size_t> next = 0;
-    const auto drawSome = [this, &next] {
-        for (std::size_t index = next++; index < _ahead.size(); index = next++) {
-            _ahead[index]->Picture();
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(_ahead.size(), std::max(std::thread::hardware_concurrency(), 1u));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        helpers.push_back(std::async(std::launch::async, drawSome));
-    }
-    drawSome();
-    for (std::future<void>& helper : helpers) {
-        helper.get();
-    }
 }
 
 void Device::Bind(const Texture& texture) {

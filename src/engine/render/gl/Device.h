@@ -5,7 +5,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Handle.h"
 
-#include <functional>
 #include <unordered_map>
 
 namespace Gl {
@@ -17,19 +16,6 @@ public:
     void BeginFrame();
     Renderer::Statistics Statistics() const { return _statistics; }
 
-    /// Draws at once, on threads of their own, the pictures that binding these textures would draw one by one: those
-    /// that have no copy here yet and may be drawn on any thread. `textureOf` gives an item's texture, or null.
-    template <class Items, class TextureOf>
-    void DrawAhead(const Items& items, TextureOf textureOf) {
-        _ahead.clear();
-        for (const auto& item : items) {
-            const Texture* texture = std::invoke(textureOf, item);
-            if (texture && texture->GetSetup().drawsOnAnyThread && !IsCopied(*texture)) {
-                _ahead.push_back(texture);
-            }
-        }
-        DrawAhead();
-    }
     /// Both upload on first use.
     void Bind(const Texture& texture);
     void Draw(const Mesh& mesh, std::size_t firstIndex, std::size_t indexCount);
@@ -52,15 +38,12 @@ private:
         long lastFrame = 0;
     };
 
-    bool IsCopied(const Texture& texture) const;
-    void DrawAhead();
     /// Those unused the longest go first, until the rest is within the budget.
     void DropIdleTextures();
     void Count(std::size_t corners);
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
-    std::vector<const Texture*> _ahead;
     long _frame = 0;
     Renderer::Statistics _statistics;
 };

@@ -49,7 +49,6 @@ OverlayPass::OverlayPass(Device& device, ScenePass& scene) : _device(device), _s
 }
 
 void OverlayPass::Draw(const DrawList& list, const Rect& viewport) {
-    _device.DrawAhead(list.Items(), &DrawList::Item::texture);
     _trimmer.Trim(list);
     Fill(GL_ARRAY_BUFFER, _vertices, _trimmer.Vertices(), GL_STREAM_DRAW);
     for (const Program* program : {&_plain, &_textured}) {

@@ -39,7 +39,6 @@ void ScenePass::Draw(RenderQueue& queue, const Sky::Setup& look, const Options& 
     glPolygonOffset(-1, -2);
 
     const auto commands = queue.Sorted();
-    _device.DrawAhead(commands, [](const RenderQueue::Command* command) { return command->material.texture.get(); });
     auto next = commands.begin();
     for (; next != commands.end() && !(*next)->material.IsBlended(); ++next) {
         DrawCommand(**next, look.horizon, options);

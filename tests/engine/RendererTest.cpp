@@ -295,6 +295,23 @@ TEST_F(RendererTest, ASoftPictureIsRasterisedNoLargerThanItsStatedSize) {
     EXPECT_EQ(width(Sprite::Load("glow.svg").TextureAt(32)), 16 * 32);
 }
 
+TEST_F(RendererTest, ASpriteGivenItsSizeIsNotDrawnUntilShown) {
+    int draws = 0;
+    const Sprite square(std::make_shared<Texture>(Texture::Setup{.draw =
+                                                                     [&] {
+                                                                         ++draws;
+                                                                         return Bitmap(8, 8, kRed);
+                                                                     }}),
+                        {8, 8});
+    EXPECT_EQ(square.Size(), Vec2(8, 8));
+    EXPECT_EQ(draws, 0);
+    DrawList list;
+    list.AddRect(square.TextureAt(1), {{0, 0}, {100, 100}}, kWhite);
+    Shoot(list);
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(Shows(50, 50, kRed));
+}
+
 TEST_F(RendererTest, PicturesSurviveAPngAndBadFilesAreNamed) {
     ShowCard(kRed, {.position = {3, 3, 0}});
     Shoot();

@@ -28,10 +28,10 @@ Sprite RoundSprite(float (*alpha)(float)) {
 
 class Sprite::Source {
 public:
-    /// The picture that tells the size is kept for the first drawing, which drops it.
-    explicit Source(TexturePtr texture)
-        : _size(texture->Picture().Width(), texture->Picture().Height()), _natural(texture),
-          _scene(std::move(texture)) {}
+    explicit Source(TexturePtr texture) : Source(texture, {texture->Picture().Width(), texture->Picture().Height()}) {
+        _natural->DropPicture();
+    }
+    Source(TexturePtr texture, Vec2 size) : _size(size), _natural(texture), _scene(std::move(texture)) {}
     Source(std::string_view name, bool soft)
         : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()),
           _largestScale(soft ? 1 : kLargestRaster / std::max(_size.x, _size.y)) {}
@@ -73,6 +73,9 @@ private:
 };
 
 Sprite::Sprite(TexturePtr texture) : _source(texture ? std::make_shared<Source>(std::move(texture)) : nullptr) {}
+
+Sprite::Sprite(TexturePtr texture, Vec2 size)
+    : _source(texture ? std::make_shared<Source>(std::move(texture), size) : nullptr) {}
 
 Sprite Sprite::Load(std::string_view assetName) {
     return Loaded(assetName, false);

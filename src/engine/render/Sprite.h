@@ -17,7 +17,10 @@ public:
     };
 
     Sprite() = default;
+    /// As large as the texture's picture, which is drawn to tell.
     explicit Sprite(TexturePtr texture);
+    /// For a texture that draws its picture when wanted, of this size: it is not drawn until it is shown.
+    Sprite(TexturePtr texture, Vec2 size);
 
     /// An SVG or PNG asset, such as "sprites/coin.svg". Throws `AssetError` at once when it is missing or cut
     /// short; it is decoded only when needed, and throws then when it is otherwise malformed.

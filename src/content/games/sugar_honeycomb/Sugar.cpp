@@ -86,7 +86,8 @@ Sprite PreviewOf(const Design& design) {
     static std::map<const Design*, Sprite> drawn;
     Sprite& sprite = drawn[&design];
     if (!sprite) {
-        sprite = Sprite(std::make_shared<Texture>(Texture::Setup{.draw = [&design] { return DrawPreview(design); }}));
+        sprite = Sprite(std::make_shared<Texture>(Texture::Setup{.draw = [&design] { return DrawPreview(design); }}),
+                        Vec2{kPreviewSide});
     }
     return sprite;
 }

@@ -106,7 +106,7 @@ TEST_P(EveryGameTest, TheReviveLeavesTheHumanInSightAndTheAdsClearOnEveryScreen)
                     EXPECT_FALSE(part->Get<RectTransform>().ScreenRect().Overlaps(seen)) << part->Name();
                 }
             }
-            // Play goes on, with the large ad of a paid player still open.
+            // Play goes on, with a paid player's large ad still open where the screen has room for it.
             ASSERT_TRUE(game->WaitFor([] { return !Playtest::Shows("MiniGame.PanelRevive"); }, 4));
             game->Wait(0.3);
             ExpectTheControlsInTheClear(screen);

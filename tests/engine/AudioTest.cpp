@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -163,10 +164,43 @@ protected:
         auto result = sawFramesRun.get_future();
         return result.wait_for(std::chrono::seconds(20)) == std::future_status::ready && result.get();
     }
+
+    /// Plays the clip until the output has its own copy, which is when the clip lets go of its samples.
+    AudioSource& PlayUntilHeard(const std::shared_ptr<const AudioClip>& clip, bool loop = false) {
+        AudioSource& source = Play(clip, loop);
+        const bool heard = RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !clip->IsReady() && source.IsPlaying();
+        });
+        EXPECT_TRUE(heard);
+        return source;
+    }
+
+    bool KeepsTheIdleClipsStartedLastAndAllThatPlay() {
+        OpenWith("null");
+        // Ten seconds are 0.9 MB: four of them are more than the output keeps of clips that no voice plays.
+        std::array<int, 5> made{};
+        std::vector<std::shared_ptr<const AudioClip>> clips;
+        for (int& count : made) {
+            clips.push_back(std::make_shared<AudioClip>("long", 10, [&count](auto) { ++count; }));
+        }
+        PlayUntilHeard(clips[0], true);
+        for (std::size_t i = 1; i < clips.size(); ++i) {
+            PlayUntilHeard(clips[i]).Stop();
+        }
+        RunSeconds(0.5);
+        PlayUntilHeard(clips[4]);
+        PlayUntilHeard(clips[1]);
+        return made == std::array{1, 2, 1, 1, 1};
+    }
 };
 
 TEST_F(AudioDeviceDeathTest, NoSoundCardGivesOneWarningAndTheGameGoesOn) {
     EXPECT_EXIT(std::_Exit(WarnsOnceAndKeepsTime() ? 0 : 1), testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(AudioDeviceDeathTest, AClipLetGoOfIsProducedAgainWhenNextPlayed) {
+    EXPECT_EXIT(std::_Exit(KeepsTheIdleClipsStartedLastAndAllThatPlay() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AudioDeviceDeathTest, ClipsAreProducedWithoutHoldingUpFrames) {

@@ -24,13 +24,14 @@ void AddSoundManager(Entity& entity) {
     for (const MixerGroup group : {MixerGroup::Music, MixerGroup::Sound}) {
         System::Get<AudioSystem>().Mixer().SetVolume(group, kMixDecibels);
     }
-    entity.Add<SoundManager>({
+    SoundManager& sounds = entity.Add<SoundManager>({
         .scope = ServiceScope::Kept,
         .soundStorageSO = SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip),
         .audioSourcePrefab = BuildPooledSource,
         .audioParent = entity,
     });
-    for (const auto& clip : Sounds::AllClips()) {
+    // The home screen's music is heard first, as the screen opens; every other clip is made when it is first played.
+    for (const auto& clip : sounds.GetSoundInfo(SoundType::Music_Home)->audioClip) {
         System::Get<AudioSystem>().Preload(clip);
     }
 }

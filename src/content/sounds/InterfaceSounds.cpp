@@ -68,7 +68,7 @@ Wave GameWin(int) {
     score.Play(Tuba, 0.8f, "C3 - . F2 - . G2 - . C3 - - - - - -");
     score.Beat(Snare(), 0.7f, "XxxX..XxxX......");
     score.Beat(Cymbal(), 0.5f, ".........X......");
-    return score.Mix().Reverb(0.35f, 0.9f);
+    return std::move(score).Mix().Reverb(0.35f, 0.9f);
 }
 
 Wave WinPopup(int) {
@@ -76,7 +76,7 @@ Wave WinPopup(int) {
     score.Play(Marimba, 1.0f, "E5 G5 C6 . A5 C6 E6 . G6+C6 . . .");
     score.Play(Bell, 0.4f, ". . . . . . . . C7 G6 E7 .");
     score.Play(Banjo, 0.4f, "C4+E4+G4 - - . C4+F4+A4 - - . E4+G4+C5 - - -");
-    return score.Mix().With(Crackle(0.7f, 40, 2500, 4).Gain({1, 0}), 0.3f, 0.8f).Reverb(0.35f, 0.8f);
+    return std::move(score).Mix().With(Crackle(0.7f, 40, 2500, 4).Gain({1, 0}), 0.3f, 0.8f).Reverb(0.35f, 0.8f);
 }
 
 /// A clarinet shrugs, and a hen grumbles about it.
@@ -85,7 +85,7 @@ Wave LosePopup(int) {
     score.Play(Clarinet, 0.8f, "G4 - Eb4 F4 - D4 B3 - C4 - - - . . . .");
     score.Play(Tuba, 0.7f, "C3 - . Ab2 - . G2 - C2 - - - . . . .");
     score.Play(Cluck, 0.9f, ". . . . . . . . . . . . . Eb4 C4 .");
-    return score.Mix().Reverb(0.3f, 0.7f);
+    return std::move(score).Mix().Reverb(0.3f, 0.7f);
 }
 
 constexpr Recipe kRecipes[] = {

@@ -46,7 +46,7 @@ Wave Home(int) {
     score.Beat(Kick(), 0.4f, "X...X...");
     score.Beat(Snare(), 0.3f, "..X...X...X...Xx");
     score.Beat(Shaker(), 0.12f, "xX");
-    return score.Mix().Reverb(0.25f, 0.9f);
+    return std::move(score).Mix().Reverb(0.25f, 0.9f);
 }
 
 /// A music-box waltz in A minor over a ticking clock.
@@ -73,7 +73,7 @@ Wave Honeycomb(int) {
                8);
     score.Beat(WoodBlock(1900), 0.16f, "X...");
     score.Beat(WoodBlock(1400), 0.16f, "..X.");
-    return score.Mix().Reverb(0.45f, 1.6f);
+    return std::move(score).Mix().Reverb(0.45f, 1.6f);
 }
 
 /// A tiptoeing swing in D minor that stops to hold its breath.
@@ -99,7 +99,7 @@ Wave Hopscotch(int) {
     score.Beat(Kick(), 0.35f, "Xx......");
     score.Beat(WoodBlock(1100), 0.16f, "..X...X.");
     score.Beat(Shaker(), 0.12f, "X.XxX.Xx");
-    return score.Mix().Reverb(0.35f, 1.2f);
+    return std::move(score).Mix().Reverb(0.35f, 1.2f);
 }
 
 /// A nursery jig that climbs to its last note, so that runners can hear the end coming.
@@ -112,7 +112,7 @@ Wave DollSong(int) {
                ". . A3+C4 . . A3+C4 | . . Bb3+D4 . . Bb3+D4 | . . Bb3+E4 . . Bb3+E4 | A3+F4 . . A3+F4 . .");
     score.Play(Tuba, 0.55f, "F2 . . C3 . . | G2 . . Bb2 . . | C3 . . C3 . . | F2 . . F2 - .");
     score.Beat(WoodBlock(1300), 0.22f, "X.xX.xX.xX.xXxxXxxX..X..");
-    return score.Mix().Reverb(0.25f, 0.6f);
+    return std::move(score).Mix().Reverb(0.25f, 0.6f);
 }
 
 constexpr Recipe kRecipes[] = {

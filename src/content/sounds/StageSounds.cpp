@@ -70,11 +70,14 @@ Wave Earthquake(int) {
         .Reverb(0.3f, 0.6f);
 }
 
+// Long, so made a layer at a time, with no more than two layers held at once, and with room from the start for the
+// echoes' tail and the mastering's.
 Wave Lava(int) {
-    return Bed(kLavaSeconds, 150, 0.8f)
-        .With(Bubbles(kLavaSeconds, 52, 210, 0.15f, 1), 0.9f)
-        .With(Crackle(kLavaSeconds, 90, 2600, 2), 0.18f)
-        .Reverb(0.3f, 0.7f);
+    Wave lava = Bed(kLavaSeconds, 150, 0.8f);
+    lava.Reserve(kLavaSeconds + 1);
+    lava.Add(Bubbles(kLavaSeconds, 52, 210, 0.15f, 1), 0.9f);
+    lava.Add(Crackle(kLavaSeconds, 90, 2600, 2), 0.18f);
+    return std::move(lava).Reverb(0.3f, 0.7f);
 }
 
 Wave RopePull(int) {
@@ -105,7 +108,7 @@ Wave TugDefeat(int) {
     score.Beat(Snare(), 0.8f, "xxxxxxXxXXX.X...........");
     score.Beat(Kick(), 1.0f, "............X...........");
     score.Beat(Cymbal(), 0.3f, "............X...........");
-    return score.Mix().With(Phrase(Trumpet, 0.7f, "D3+A3+F4+G#4"), 0.4f, 0.6f).Reverb(0.35f, 0.8f);
+    return std::move(score).Mix().With(Phrase(Trumpet, 0.7f, "D3+A3+F4+G#4"), 0.4f, 0.6f).Reverb(0.35f, 0.8f);
 }
 
 /// The doll's head ratchets round and its eyes sweep the lane.

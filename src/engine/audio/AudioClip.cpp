@@ -19,5 +19,6 @@ std::span<const std::int16_t> AudioClip::Samples() const {
 
 void AudioClip::DropSamples() const {
     const std::scoped_lock lock(_mutex);
+    _ready = false;
     _samples = std::vector<std::int16_t>();
 }

@@ -25,9 +25,9 @@ public:
 
     /// Runs the producer, unless the samples are held. Good until they are dropped.
     std::span<const std::int16_t> Samples() const;
-    /// Whether the samples have been produced once.
+    /// Whether the samples are held.
     bool IsReady() const { return _ready; }
-    /// For an output that has made its own copy.
+    /// For an output that has made its own copy. The next call to `Samples` produces them again.
     void DropSamples() const;
 
 private:

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 struct AudioOutput::Device {
@@ -20,6 +21,9 @@ namespace {
 
 // OpenAL ramps a change of gain over its next block of samples; this is long enough for any block size.
 constexpr float kFadeSeconds = 0.1f;
+/// Copies of clips that no voice plays, kept so that the sounds a screen repeats start at once. A clip let go of is
+/// produced again when it is next played, which for all but the music takes a few milliseconds.
+constexpr std::size_t kIdleBufferBytes = 3 << 20;
 
 /// Discards standard error while it lives.
 class QuietStandardError {
@@ -88,7 +92,10 @@ AudioOutput::Voice AudioOutput::Start(const std::shared_ptr<const AudioClip>& cl
     Voice voice = kNoVoice;
     alGenSources(1, &voice);
     if (voice != kNoVoice) {
-        alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        Buffer& buffer = BufferOf(clip);
+        buffer.lastStart = ++_starts;
+        _bufferOfVoice[voice] = buffer.name;
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer.name));
         alSourcef(voice, AL_SEC_OFFSET, offset);
         Adjust(voice, settings);
         alSourcePlay(voice);
@@ -112,22 +119,49 @@ void AudioOutput::Update(float realSeconds) {
         fading.secondsLeft -= realSeconds;
         if (fading.secondsLeft < 0) {
             alDeleteSources(1, &fading.voice);
+            _bufferOfVoice.erase(fading.voice);
         }
     }
     std::erase_if(_fading, [](const FadingVoice& fading) { return fading.secondsLeft < 0; });
+    LetGoOfIdleBuffers();
 }
 
 void AudioOutput::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(_device->handle.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
 }
 
-unsigned AudioOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+AudioOutput::Buffer& AudioOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     const auto [entry, isNew] = _buffers.try_emplace(clip);
+    Buffer& buffer = entry->second;
     if (isNew) {
         const std::span<const std::int16_t> samples = clip->Samples();
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+        buffer.bytes = samples.size_bytes();
+        alGenBuffers(1, &buffer.name);
+        alBufferData(buffer.name, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(buffer.bytes),
                      AudioClip::kSampleRate);
     }
-    return entry->second;
+    return buffer;
+}
+
+void AudioOutput::LetGoOfIdleBuffers() {
+    const auto isPlayed = [this](const Buffer& buffer) {
+        return std::ranges::any_of(_bufferOfVoice, [&](const auto& voice) { return voice.second == buffer.name; });
+    };
+    while (true) {
+        std::size_t idleBytes = 0;
+        auto oldest = _buffers.end();
+        for (auto entry = _buffers.begin(); entry != _buffers.end(); ++entry) {
+            if (!isPlayed(entry->second)) {
+                idleBytes += entry->second.bytes;
+                if (oldest == _buffers.end() || entry->second.lastStart < oldest->second.lastStart) {
+                    oldest = entry;
+                }
+            }
+        }
+        if (idleBytes <= kIdleBufferBytes) {
+            return;
+        }
+        alDeleteBuffers(1, &oldest->second.name);
+        _buffers.erase(oldest);
+    }
 }

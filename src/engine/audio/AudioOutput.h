@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -40,15 +41,27 @@ public:
     /// Loopback only: the next samples of the mix, mono, at the clips' rate.
     void Render(std::span<float> samples);
 
+    /// Whether the output has its own copy of the clip, and can start it at once. It keeps the copies of clips that
+    /// no voice plays only up to a budget, letting go of those started longest ago first.
+    bool Holds(const std::shared_ptr<const AudioClip>& clip) const { return _buffers.contains(clip); }
+
 private:
+    struct Buffer {
+        unsigned name = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastStart = 0;
+    };
     struct FadingVoice {
         Voice voice;
         float secondsLeft;
     };
 
-    unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    Buffer& BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    void LetGoOfIdleBuffers();
 
     std::unique_ptr<Device> _device;
-    std::unordered_map<std::shared_ptr<const AudioClip>, unsigned> _buffers;
+    std::unordered_map<std::shared_ptr<const AudioClip>, Buffer> _buffers;
+    std::unordered_map<Voice, unsigned> _bufferOfVoice;
     std::vector<FadingVoice> _fading;
+    std::uint64_t _starts = 0;
 };

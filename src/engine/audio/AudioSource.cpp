@@ -15,6 +15,7 @@ void AudioSource::OnAttach() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
+    _asked = false;
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -29,10 +30,8 @@ void AudioSource::Play() {
     if (!_clip || !IsActiveAndEnabled()) {
         return;
     }
-    if (ClipLoader* loader = System::Get<AudioSystem>()._loader.get(); loader && !_clip->IsReady()) {
-        loader->LoadNext(_clip);
-    }
     _state = State::Playing;
+    _asked = false;
     _position = 0;
     UpdateVoice();
 }
@@ -78,12 +77,19 @@ void AudioSource::UpdateVoice() {
     const bool silenced = _state == State::Stopped || _state == State::Paused || App::IsPaused();
 
     if (_voice == AudioOutput::kNoVoice) {
-        // A clip that is still being produced joins in late rather than hold up the frame.
-        if (!silenced && _state != State::Ended && (!audio._loader || _clip->IsReady())) {
-            _voice = output->Start(_clip, _position, settings);
+        const bool wanted = !silenced && _state != State::Ended;
+        if (wanted && (!audio._loader || output->Holds(_clip) || _clip->IsReady())) {
+            // A sound that waited for its samples starts late rather than lose its attack; a loop joins where its
+            // clock is.
+            _voice = output->Start(_clip, _asked && !_loop ? 0 : _position, settings);
+            _asked = false;
             if (audio._loader) {
                 _clip->DropSamples(); // Only a loopback output is opened again and again by one process.
             }
+        } else if (wanted && !_asked) {
+            // A clip that is still being produced joins in late rather than hold up the frame.
+            audio._loader->LoadNext(_clip);
+            _asked = true;
         }
     } else if (silenced) {
         // Not when it has merely ended: the device runs a little behind the clock, and has the last of it to play.

@@ -58,4 +58,5 @@ private:
     float _position = 0; ///< seconds into the clip
     AudioOutput::Voice _voice = AudioOutput::kNoVoice;
     AudioOutput::VoiceSettings _voiceSettings;
+    bool _asked = false; ///< for the clip's samples, since the voice was last started
 };

@@ -33,7 +33,7 @@ TEST(Synth, NotesStartAndEndOnTheirSteps) {
     Score score({.stepSeconds = 0.1f, .stepsPerBar = 2, .swing = 0.5f});
     score.Play(Clarinet, 1, ". C4 | - - | . .", 1);
 
-    const Wave mix = score.Mix();
+    const Wave mix = std::move(score).Mix();
     const auto start = std::ranges::find_if(mix.Samples(), [](float sample) { return sample != 0; });
     EXPECT_NEAR((start - mix.Samples().begin()) / kRate, 0.35f, 0.001f);
     EXPECT_NEAR(mix.Samples().size() / kRate, 0.6f, 0.001f);

@@ -11,30 +11,33 @@ constexpr float kPeak = 0.85f;
 constexpr float kRumbleCutoff = 30;
 constexpr float kFilterRingOut = 0.1f;
 
-Wave Fit(const Wave& wave, Ending ending, std::size_t size) {
-    const float seconds = static_cast<float>(size) / kRate;
-    Wave fitted(seconds);
-    const std::span<const float> from = wave.Samples();
-    const std::span<float> to = fitted.Samples();
-    const std::size_t count = ending == Ending::Loop ? from.size() : std::min(from.size(), to.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        to[i % to.size()] += from[i];
+/// Brings `wave` to `size` samples. A long piece is mastered in place, with no second copy of itself.
+Wave Fit(Wave wave, Ending ending, std::size_t size) {
+    const std::span<float> samples = wave.Samples();
+    if (ending == Ending::Loop) {
+        for (std::size_t i = size; i < samples.size(); ++i) {
+            samples[i % size] += samples[i];
+        }
     }
-    return ending == Ending::Loop ? std::move(fitted) : std::move(fitted).Fade(0.0005f, std::min(seconds / 5, 0.1f));
+    wave.Resize(size);
+    const float seconds = static_cast<float>(size) / kRate;
+    return ending == Ending::Loop ? std::move(wave) : std::move(wave).Fade(0.0005f, std::min(seconds / 5, 0.1f));
 }
 
 /// The RMS level of the loudest moment, leaving out the bass, to which the ear is less sensitive.
-float Loudness(Wave wave) {
-    const Wave heard = std::move(wave).HighPass(120);
-    const std::span<const float> samples = heard.Samples();
-    const std::size_t window = SampleCount(0.15f);
+float Loudness(const Wave& wave) {
+    const std::span<const float> samples = wave.Samples();
+    StateVariableFilter heard(120, 0.7f, {.high = 1}, samples.size());
+    std::vector<float> window(SampleCount(0.15f));
     double energy = 0;
     double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i] - (i < window ? 0 : samples[i - window] * samples[i - window]);
+    for (std::size_t i = 0, slot = 0; i < samples.size(); ++i, slot = slot + 1 == window.size() ? 0 : slot + 1) {
+        const float sample = heard.Next(i, samples[i]);
+        energy += sample * sample - window[slot] * window[slot];
+        window[slot] = sample;
         most = std::max(most, energy);
     }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    return static_cast<float>(std::sqrt(most / static_cast<double>(window.size())));
 }
 
 }

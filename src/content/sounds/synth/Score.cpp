@@ -85,7 +85,7 @@ float Pitch(std::string_view note) {
 Wave Phrase(Instrument instrument, float stepSeconds, std::string_view notes) {
     Score score({.stepSeconds = stepSeconds});
     score.Play(instrument, 1, notes);
-    return score.Mix();
+    return std::move(score).Mix();
 }
 
 }

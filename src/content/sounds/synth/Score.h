@@ -3,6 +3,7 @@
 #include "content/sounds/synth/Instruments.h"
 
 #include <string_view>
+#include <utility>
 
 namespace Synth {
 
@@ -23,14 +24,18 @@ public:
 
         constexpr float Seconds() const { return stepSeconds * static_cast<float>(stepsPerBar * bars); }
     };
-    explicit Score(const Setup& setup) : _setup(setup) {}
+    /// Room, past the last bar, for the notes that ring on, a room's echoes and the mastering: with it a long piece
+    /// is made without copying itself as it grows.
+    static constexpr float kRingSeconds = 3;
+
+    explicit Score(const Setup& setup) : _setup(setup) { _mix.Reserve(setup.Seconds() + kRingSeconds); }
 
     void Play(Instrument instrument, float gain, std::string_view notes, int firstBar = 0);
     /// Repeats `pattern` to the last bar.
     void Beat(const Wave& drum, float gain, std::string_view pattern);
 
-    /// Everything played so far; last notes ring on past the final bar.
-    Wave Mix() const { return _mix; }
+    /// Everything played; last notes ring on past the final bar.
+    Wave Mix() && { return std::move(_mix); }
 
 private:
     float TimeOf(int step) const;

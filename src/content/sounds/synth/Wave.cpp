@@ -1,5 +1,6 @@
 #include "content/sounds/synth/Wave.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -15,32 +16,66 @@ float Progress(std::size_t index, std::size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
 
-void AddEchoes(std::span<const float> dry, std::span<float> wet, std::size_t delay, float tail) {
-    constexpr float kBrightness = 0.6f;
-    const float feedback = std::pow(0.001f, static_cast<float>(delay) / kRate / tail);
-    std::vector<float> line(delay);
-    float damped = 0;
-    for (std::size_t i = 0, slot = 0; i < dry.size(); ++i, slot = slot + 1 == delay ? 0 : slot + 1) {
-        wet[i] += line[slot];
-        damped += (line[slot] - damped) * kBrightness;
-        line[slot] = dry[i] + damped * feedback + kSubnormalGuard;
-    }
-}
+/// One of a room's paths: a delay line, fed back through a gentle low-pass, that the echoes go round.
+class Echoes {
+public:
+    Echoes(std::size_t delay, float tail)
+        : _line(delay), _feedback(std::pow(0.001f, static_cast<float>(delay) / kRate / tail)) {}
 
-void Diffuse(std::span<float> samples, std::size_t delay) {
-    constexpr float kFeedback = 0.6f;
-    std::vector<float> line(delay);
-    for (std::size_t i = 0, slot = 0; i < samples.size(); ++i, slot = slot + 1 == delay ? 0 : slot + 1) {
-        const float stored = samples[i] + line[slot] * kFeedback + kSubnormalGuard;
-        samples[i] = line[slot] - stored * kFeedback;
-        line[slot] = stored;
+    /// Adds the echoes of `dry` to `wet`; the next call goes on from where this one ended.
+    void Run(std::span<const float> dry, std::span<float> wet) {
+        constexpr float kBrightness = 0.6f;
+        for (std::size_t i = 0; i < dry.size(); ++i, _slot = _slot + 1 == _line.size() ? 0 : _slot + 1) {
+            wet[i] += _line[_slot];
+            _damped += (_line[_slot] - _damped) * kBrightness;
+            _line[_slot] = dry[i] + _damped * _feedback + kSubnormalGuard;
+        }
     }
-}
+
+private:
+    std::vector<float> _line;
+    float _feedback;
+    float _damped = 0;
+    std::size_t _slot = 0;
+};
+
+/// An all-pass delay, which smears echoes into a wash without colouring them.
+class Diffuser {
+public:
+    explicit Diffuser(std::size_t delay) : _line(delay) {}
+
+    void Run(std::span<float> samples) {
+        constexpr float kFeedback = 0.6f;
+        for (std::size_t i = 0; i < samples.size(); ++i, _slot = _slot + 1 == _line.size() ? 0 : _slot + 1) {
+            const float stored = samples[i] + _line[_slot] * kFeedback + kSubnormalGuard;
+            samples[i] = _line[_slot] - stored * kFeedback;
+            _line[_slot] = stored;
+        }
+    }
+
+private:
+    std::vector<float> _line;
+    std::size_t _slot = 0;
+};
 
 }
 
 std::size_t SampleCount(float seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
+}
+
+float StateVariableFilter::Next(std::size_t index, float sample) {
+    constexpr std::size_t kRetuneEvery = 16;
+    if (index % kRetuneEvery == 0) {
+        _g = std::tan(kPi * std::min(_frequency.At(Progress(index, _length)) / kRate, 0.45f));
+        _scale = 1 / (1 + _g * (_g + 1 / _q));
+    }
+    const float high = (sample - (_g + 1 / _q) * _bandState - _lowState) * _scale;
+    const float band = _g * high + _bandState;
+    const float low = _g * band + _lowState;
+    _bandState = _g * high + band + kSubnormalGuard;
+    _lowState = _g * band + low + kSubnormalGuard;
+    return low * _mix.low + band * _mix.band + high * _mix.high;
 }
 
 void Wave::Add(const Wave& other, float gain, float at) {
@@ -115,24 +150,10 @@ Wave Wave::BandPass(const Curve& centre, float q) && {
     return std::move(*this).Filter(centre, q, {.band = 1 / q});
 }
 
-// A state-variable filter with trapezoidal integrators, which stays stable however fast its frequency moves.
-Wave Wave::Filter(const Curve& frequency, float q, FilterMix mix) && {
-    constexpr std::size_t kRetuneEvery = 16;
-    float bandState = 0;
-    float lowState = 0;
-    float g = 0;
-    float scale = 0;
+Wave Wave::Filter(const Curve& frequency, float q, StateVariableFilter::Mix mix) && {
+    StateVariableFilter filter(frequency, q, mix, _samples.size());
     for (std::size_t i = 0; i < _samples.size(); ++i) {
-        if (i % kRetuneEvery == 0) {
-            g = std::tan(kPi * std::min(frequency.At(Progress(i, _samples.size())) / kRate, 0.45f));
-            scale = 1 / (1 + g * (g + 1 / q));
-        }
-        const float high = (_samples[i] - (g + 1 / q) * bandState - lowState) * scale;
-        const float band = g * high + bandState;
-        const float low = g * band + lowState;
-        bandState = g * high + band + kSubnormalGuard;
-        lowState = g * band + low + kSubnormalGuard;
-        _samples[i] = low * mix.low + band * mix.band + high * mix.high;
+        _samples[i] = filter.Next(i, _samples[i]);
     }
     return std::move(*this);
 }
@@ -149,17 +170,41 @@ Wave Wave::Reverb(float wet, float tail) && {
     // Prime lengths, so that the echoes never line up into a pitch.
     constexpr std::array<std::size_t, 6> kEchoDelays{1031, 1201, 1327, 1481, 1667, 1847};
     constexpr std::array<std::size_t, 3> kDiffusionDelays{521, 313, 131};
+    constexpr std::size_t kBlock = 4096;
+    constexpr float kRumbleCutoff = 200;
 
     _samples.resize(_samples.size() + SampleCount(tail));
-    Wave room;
-    room._samples.resize(_samples.size());
+    const std::size_t size = _samples.size();
+    std::vector<Echoes> echoes;
     for (const std::size_t delay : kEchoDelays) {
-        AddEchoes(_samples, room._samples, delay, tail);
+        echoes.emplace_back(delay, tail);
     }
-    for (const std::size_t delay : kDiffusionDelays) {
-        Diffuse(room._samples, delay);
+    std::vector<Diffuser> diffusers(kDiffusionDelays.begin(), kDiffusionDelays.end());
+    StateVariableFilter rumble(kRumbleCutoff, 0.7f, {.high = 1}, size);
+    const std::size_t fall = std::min(SampleCount(tail / 2), size);
+    const float gain = wet / kEchoDelays.size();
+
+    // The room is made a block at a time, and mixed in once its echoes have heard the dry sound there: a long piece
+    // needs no second copy of itself.
+    std::array<float, kBlock> room;
+    for (std::size_t start = 0; start < size; start += kBlock) {
+        const std::span<float> block(room.data(), std::min(kBlock, size - start));
+        std::ranges::fill(block, 0.0f);
+        for (Echoes& path : echoes) {
+            path.Run(std::span(_samples).subspan(start, block.size()), block);
+        }
+        for (Diffuser& diffuser : diffusers) {
+            diffuser.Run(block);
+        }
+        for (std::size_t i = start; i < start + block.size(); ++i) {
+            float echo = rumble.Next(i, block[i - start]);
+            if (i >= size - fall) {
+                echo *= std::sin(Progress(size - 1 - i, fall) * kPi / 2); // the fade of `Fade`
+            }
+            _samples[i] += echo * gain;
+        }
     }
-    return std::move(*this).With(std::move(room).HighPass(200).Fade(0, tail / 2), wet / kEchoDelays.size());
+    return std::move(*this);
 }
 
 }

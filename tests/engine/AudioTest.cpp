@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -165,33 +166,41 @@ protected:
         return result.wait_for(std::chrono::seconds(20)) == std::future_status::ready && result.get();
     }
 
-    /// Plays the clip until the output has its own copy, which is when the clip lets go of its samples.
-    AudioSource& PlayUntilHeard(const std::shared_ptr<const AudioClip>& clip, bool loop = false) {
-        AudioSource& source = Play(clip, loop);
-        const bool heard = RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return !clip->IsReady() && source.IsPlaying();
-        });
-        EXPECT_TRUE(heard);
-        return source;
-    }
-
     bool KeepsTheIdleClipsStartedLastAndAllThatPlay() {
         OpenWith("null");
         // Ten seconds are 0.9 MB: four of them are more than the output keeps of clips that no voice plays.
-        std::array<int, 5> made{};
+        std::array<std::atomic<int>, 5> made{};
         std::vector<std::shared_ptr<const AudioClip>> clips;
-        for (int& count : made) {
+        for (std::atomic<int>& count : made) {
             clips.push_back(std::make_shared<AudioClip>("long", 10, [&count](auto) { ++count; }));
         }
-        PlayUntilHeard(clips[0], true);
+        // Until the output has made its own copy, when the clip lets go of its samples.
+        const auto heard = [&](std::size_t clip, int times) {
+            const auto settled = [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return made[clip] == times && !clips[clip]->IsReady();
+            };
+            const bool ok = RunUntil(settled);
+            for (int i = 0; i < 5; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                RunFrames();
+            }
+            return ok && settled();
+        };
+
+        bool ok = true;
+        Play(clips[0], true);
+        ok &= heard(0, 1);
         for (std::size_t i = 1; i < clips.size(); ++i) {
-            PlayUntilHeard(clips[i]).Stop();
+            AudioSource& source = Play(clips[i]);
+            ok &= heard(i, 1);
+            source.Stop();
         }
         RunSeconds(0.5);
-        PlayUntilHeard(clips[4]);
-        PlayUntilHeard(clips[1]);
-        return made == std::array{1, 2, 1, 1, 1};
+        Play(clips[4]);
+        Play(clips[1]);
+        ok &= heard(1, 2);
+        return ok && made[0] == 1 && made[4] == 1;
     }
 };
 

@@ -15,7 +15,7 @@ void AudioSource::OnAttach() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
-    _asked = false;
+    _wantedFrom.reset();
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -31,7 +31,9 @@ void AudioSource::Play() {
         return;
     }
     _state = State::Playing;
-    _asked = false;
+    if (_wantedFrom) {
+        _wantedFrom = 0; // already asked for
+    }
     _position = 0;
     UpdateVoice();
 }
@@ -79,17 +81,16 @@ void AudioSource::UpdateVoice() {
     if (_voice == AudioOutput::kNoVoice) {
         const bool wanted = !silenced && _state != State::Ended;
         if (wanted && (!audio._loader || output->Holds(_clip) || _clip->IsReady())) {
-            // A sound that waited for its samples starts late rather than lose its attack; a loop joins where its
-            // clock is.
-            _voice = output->Start(_clip, _asked && !_loop ? 0 : _position, settings);
-            _asked = false;
+            // A sound that waited for its samples starts late, from where it was wanted, rather than lose its start.
+            _voice = output->Start(_clip, _wantedFrom.value_or(_position), settings);
+            _wantedFrom.reset();
             if (audio._loader) {
                 _clip->DropSamples(); // Only a loopback output is opened again and again by one process.
             }
-        } else if (wanted && !_asked) {
-            // A clip that is still being produced joins in late rather than hold up the frame.
+        } else if (wanted && !_wantedFrom) {
+            // The clip is produced in the background rather than hold up the frame.
             audio._loader->LoadNext(_clip);
-            _asked = true;
+            _wantedFrom = _position;
         }
     } else if (silenced) {
         // Not when it has merely ended: the device runs a little behind the clock, and has the last of it to play.

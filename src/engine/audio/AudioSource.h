@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 
 /// Plays one clip at a time, from no place in particular. It keeps time by the app's real-time clock, never by the
 /// device, so a run repeats with or without a sound card. It is silent and stands still while the app is paused, and
@@ -58,5 +59,6 @@ private:
     float _position = 0; ///< seconds into the clip
     AudioOutput::Voice _voice = AudioOutput::kNoVoice;
     AudioOutput::VoiceSettings _voiceSettings;
-    bool _asked = false; ///< for the clip's samples, since the voice was last started
+    /// Where the clip was when its samples were asked for, until its voice starts.
+    std::optional<float> _wantedFrom;
 };

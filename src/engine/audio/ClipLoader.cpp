@@ -10,6 +10,7 @@ void ClipLoader::Load(std::shared_ptr<const AudioClip> clip) {
 
 void ClipLoader::LoadNext(std::shared_ptr<const AudioClip> clip) {
     const std::scoped_lock lock(_mutex);
+    std::erase(_queue, clip);
     _queue.push_front(std::move(clip));
     _queued.notify_one();
 }

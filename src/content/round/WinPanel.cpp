@@ -23,19 +23,6 @@ constexpr float kDancerScale = 225, kDancerFeet = -575;
 constexpr float kBarHeight = 92;
 constexpr float kCoinScatter = 420;
 
-/// A lucky win takes the ways on away and moves the panel on by itself: the lucky button has done its part by then.
-class SpentWithoutWaysOn final : public Component {
-public:
-    explicit SpentWithoutWaysOn(Entity& waysOn) : _waysOn(waysOn) {}
-
-private:
-    void OnAttach() override { _button = GetEntity().Get<Button>(); }
-    void OnLateFrame() override { _button->SetInteractable(_waysOn->IsActive()); }
-
-    Ref<Button> _button;
-    Ref<Entity> _waysOn;
-};
-
 /// Shows the player's skin dancing while it is active.
 class Dancer final : public Component {
     void OnEnable() override {
@@ -112,7 +99,6 @@ void AddWinPanel(Entity& screen) {
     Button& noThanks = Kit::AddButton(waysOn, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
                                       {.text = "No thanks", .style = ButtonStyle::Neutral});
     Button& goOn = Kit::AddButton(waysOn, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
-    lucky.GetEntity().Add<SpentWithoutWaysOn>(waysOn);
 
     const SkinOffer offer = AddSkinOffer(result.panel);
     const Kit::Counter coins = Kit::AddCoinBoard(result.panel, At::Top(20, -92));
@@ -123,6 +109,7 @@ void AddWinPanel(Entity& screen) {
         .coinRewardTxt = reward,
         .coinRewardX3Txt = Kit::CaptionOf(lucky),
         .btX3Reward = x3,
+        .btnGet = lucky,
         .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -8).Sized(92), Icon::Coins).GetEntity(),
         .btnContinue = waysOn,
         .content1Obj = rewards,

@@ -87,12 +87,12 @@ void AddWinPanel(Entity& screen) {
     AddWinner(show);
 
     Entity& card = Kit::AddCard(show, At::Bottom(0, 505).Sized(920, 610));
-    Label& reward = Kit::AddIconText(card, At::Top(-200, -130).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
+    Label& reward = Kit::AddIconText(card, At::Top(-200, -126).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
     Button& x3 =
-        Kit::AddButton(card, "x3", At::Top(200, -130).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
-    Entity& bar = AddLuckyBar(card, At::Center(0, -2));
+        Kit::AddButton(card, "x3", At::Top(200, -126).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
+    Entity& bar = AddLuckyBar(card, At::Center(0, -12));
     Button& lucky =
-        Kit::AddButton(card, "lucky", At::Bottom(0, 138).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
+        Kit::AddButton(card, "lucky", At::Bottom(0, 120).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
     Kit::AddVideoBadge(lucky.GetEntity());
     // Both go while a lucky win moves the panel on by itself.
     Entity& waysOn = Kit::AddGroup(show, "ways on");
@@ -110,13 +110,13 @@ void AddWinPanel(Entity& screen) {
         .coinRewardX3Txt = Kit::CaptionOf(lucky),
         .btX3Reward = x3,
         .btnGet = lucky,
-        .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -8).Sized(92), Icon::Coins).GetEntity(),
+        .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -12).Sized(92), Icon::Coins).GetEntity(),
         .btnContinue = waysOn,
         .content1Obj = rewards,
         .content2Obj = offer.root,
         .coinEffect = flight.Add<MiniGame::CoinEffect>({.coinPrefab = BuildCoin, .scatterUnit = kCoinScatter}),
         .coinBoardIcon = coins.icon.GetEntity(),
-        .dotBar = Kit::AddIcon(bar, At::Center(0, 60).Sized(78), Icon::ArrowDown, Palette::kCoin).GetEntity(),
+        .dotBar = Kit::AddIcon(bar, At::Center(0, 56).Sized(70), Icon::ArrowDown, Palette::kCoin).GetEntity(),
         .pointEndArrow = Kit::AddGroup(bar, "far end", At::Center(PanelWin::kLuckyBarReach, 0)),
     });
     x3.onClick.Subscribe(&rules, &PanelWin::OnClickX3Reward);

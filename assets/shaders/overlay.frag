@@ -4,6 +4,8 @@ in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+// 1 draws in shades of grey.
+uniform float uGrey;
 
 out vec4 result;
 
@@ -13,4 +15,5 @@ void main() {
 #else
     result = vColor;
 #endif
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), uGrey);
 }

@@ -187,6 +187,17 @@ TEST_F(RendererTest, OverlayKeepsOrderClipsAndBatches) {
     EXPECT_EQ(renderer.LastStatistics().drawCalls, 3);
 }
 
+TEST_F(RendererTest, OverlayDrawsWhatIsGreyInItsLightness) {
+    DrawList list;
+    list.SetGrey(true);
+    list.AddRect(nullptr, {{0, 0}, {50, 100}}, kGreen);
+    list.SetGrey(false);
+    list.AddRect(nullptr, {{50, 0}, {100, 100}}, kGreen);
+    Shoot(list);
+    EXPECT_TRUE(Shows(25, 50, Color{0.587f, 0.587f, 0.587f}));
+    EXPECT_TRUE(Shows(75, 50, kGreen));
+}
+
 TEST_F(RendererTest, ModelsInTheOverlayTakeTheirTurnWhateverTheirDepth) {
     ShowCard(kBlue, {.position = {0, 0, -9}, .scale = {5, 1, 1}});
     Entity& canvas = Spawn();

@@ -35,6 +35,9 @@ protected:
 
     static int OfferedSkin(const char* key) { return SaveStore::Get(key, 0); }
     static int WornSkin() { return DataManager::Instance->PlayerData().SelectedSkinID; }
+    static bool IsLive(const char* button) {
+        return Scenes::Active().FindChild(button)->Get<Button>().IsInteractable();
+    }
 };
 
 TEST(LuckyBarTest, BandsIncludeTheirOuterEdge) {
@@ -67,8 +70,41 @@ TEST_F(ResultPanelsTest, LuckyBarPaysWhatItShowedWhenItsVideoBeganAndMovesOn) {
     WatchVideo("lucky");
     EXPECT_EQ(Coins(), 600);
     EXPECT_FALSE(Shows("no_thanks"));
-    EXPECT_FALSE(Scenes::Active().FindChild("lucky")->Get<Button>().IsInteractable());
+    EXPECT_FALSE(IsLive("lucky"));
+    EXPECT_FALSE(IsLive("x3"));
     Reach("unlock_video", 3);
+
+    Press("no_thanks");
+    Reach("pause");
+    Win();
+    EXPECT_TRUE(IsLive("lucky"));
+}
+
+TEST_F(ResultPanelsTest, LuckyButtonStaysLiveWhenItsVideoPaysNothing) {
+    struct Case {
+        const char* name;
+        const char* platform;
+        bool givenUp;
+    };
+    for (const auto& [name, platform, givenUp] : {Case{"given up", "{}", true},
+                                                  {"failing to show", R"({"ad_show_fails": true})", false},
+                                                  {"none to show", R"({"ad_fill": false})", false}}) {
+        SCOPED_TRACE(name);
+        game.reset();
+        std::filesystem::remove(data.Path() / "save.db");
+        WriteDataFile("platform.json", platform);
+        Open(MiniGameMode::GREEN_LIGHT_RED_LIGHT);
+        Win();
+        Press("lucky");
+        if (givenUp) {
+            game->Until("ad_abort");
+            game->Tap("ad_abort");
+        }
+        game->Wait(3);
+        EXPECT_EQ(Coins(), 100);
+        EXPECT_TRUE(Shows("no_thanks"));
+        EXPECT_TRUE(IsLive("lucky"));
+    }
 }
 
 TEST_F(ResultPanelsTest, ContinueStartsTheDrawnGameWithTouchesFree) {

@@ -23,19 +23,6 @@ constexpr float kDancerScale = 225, kDancerFeet = -575;
 constexpr float kBarHeight = 92;
 constexpr float kCoinScatter = 420;
 
-/// A lucky win takes the ways on away and moves the panel on by itself: the lucky button has done its part by then.
-class SpentWithoutWaysOn final : public Component {
-public:
-    explicit SpentWithoutWaysOn(Entity& waysOn) : _waysOn(waysOn) {}
-
-private:
-    void OnAttach() override { _button = GetEntity().Get<Button>(); }
-    void OnLateFrame() override { _button->SetInteractable(_waysOn->IsActive()); }
-
-    Ref<Button> _button;
-    Ref<Entity> _waysOn;
-};
-
 /// Shows the player's skin dancing while it is active.
 class Dancer final : public Component {
     void OnEnable() override {
@@ -100,19 +87,18 @@ void AddWinPanel(Entity& screen) {
     AddWinner(show);
 
     Entity& card = Kit::AddCard(show, At::Bottom(0, 505).Sized(920, 610));
-    Label& reward = Kit::AddIconText(card, At::Top(-200, -130).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
+    Label& reward = Kit::AddIconText(card, At::Top(-200, -126).Sized(380, 130), Icon::Coins, "0", Kit::kTitleText);
     Button& x3 =
-        Kit::AddButton(card, "x3", At::Top(200, -130).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
-    Entity& bar = AddLuckyBar(card, At::Center(0, -2));
+        Kit::AddButton(card, "x3", At::Top(200, -126).Sized(360, 156), {.text = "x3", .style = ButtonStyle::Video});
+    Entity& bar = AddLuckyBar(card, At::Center(0, -12));
     Button& lucky =
-        Kit::AddButton(card, "lucky", At::Bottom(0, 138).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
+        Kit::AddButton(card, "lucky", At::Bottom(0, 120).Sized(560, 156), {"0", Icon::Coin, ButtonStyle::Video});
     Kit::AddVideoBadge(lucky.GetEntity());
     // Both go while a lucky win moves the panel on by itself.
     Entity& waysOn = Kit::AddGroup(show, "ways on");
     Button& noThanks = Kit::AddButton(waysOn, "no_thanks", At::Bottom(-245, 92).Sized(430, 156),
                                       {.text = "No thanks", .style = ButtonStyle::Neutral});
     Button& goOn = Kit::AddButton(waysOn, "continue", At::Bottom(230, 92).Sized(460, 156), {"Continue", Icon::Play});
-    lucky.GetEntity().Add<SpentWithoutWaysOn>(waysOn);
 
     const SkinOffer offer = AddSkinOffer(result.panel);
     const Kit::Counter coins = Kit::AddCoinBoard(result.panel, At::Top(20, -92));
@@ -123,13 +109,14 @@ void AddWinPanel(Entity& screen) {
         .coinRewardTxt = reward,
         .coinRewardX3Txt = Kit::CaptionOf(lucky),
         .btX3Reward = x3,
-        .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -8).Sized(92), Icon::Coins).GetEntity(),
+        .btnGet = lucky,
+        .x3Icon = Kit::AddIcon(x3.GetEntity(), At::TopRight(-10, -12).Sized(92), Icon::Coins).GetEntity(),
         .btnContinue = waysOn,
         .content1Obj = rewards,
         .content2Obj = offer.root,
         .coinEffect = flight.Add<MiniGame::CoinEffect>({.coinPrefab = BuildCoin, .scatterUnit = kCoinScatter}),
         .coinBoardIcon = coins.icon.GetEntity(),
-        .dotBar = Kit::AddIcon(bar, At::Center(0, 60).Sized(78), Icon::ArrowDown, Palette::kCoin).GetEntity(),
+        .dotBar = Kit::AddIcon(bar, At::Center(0, 56).Sized(70), Icon::ArrowDown, Palette::kCoin).GetEntity(),
         .pointEndArrow = Kit::AddGroup(bar, "far end", At::Center(PanelWin::kLuckyBarReach, 0)),
     });
     x3.onClick.Subscribe(&rules, &PanelWin::OnClickX3Reward);

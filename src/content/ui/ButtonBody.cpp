@@ -8,6 +8,11 @@ constexpr float kRiseSeconds = 0.08f;
 
 }
 
+void ButtonBody::OnAttach() {
+    _grey = GetEntity().Add<Greyscale>();
+    _grey->SetEnabled(false);
+}
+
 void ButtonBody::OnLateFrame() {
     const auto& button = GetEntity().Get<Button>();
     const float depth =
@@ -16,6 +21,7 @@ void ButtonBody::OnLateFrame() {
         Lower(depth - _depth);
         _depth = depth;
     }
+    _grey->SetEnabled(!button.IsInteractable());
     if (_setup.face) {
         const Colors& colors = button.IsInteractable() ? _setup.usual : _setup.disabled;
         _setup.face->SetColor(colors.face);

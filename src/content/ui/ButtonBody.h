@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Greyscale.h"
 #include "engine/ui/Image.h"
 
-/// Shows the state of the button on its entity: the face sinks onto the lip under a finger, and both turn grey while
-/// it is not interactable.
+/// Shows the state of the button on its entity: the face sinks onto the lip under a finger, and all of the button,
+/// with whatever is put on it, turns grey while it is not interactable.
 class ButtonBody final : public Component {
 public:
     struct Colors {
@@ -23,9 +24,11 @@ public:
     Entity& Face() const { return _setup.face->GetEntity(); }
 
 private:
+    void OnAttach() override;
     void OnLateFrame() override;
     void Lower(float distance) const;
 
     Setup _setup;
+    Ref<Greyscale> _grey;
     float _depth = 0;
 };

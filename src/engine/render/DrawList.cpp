@@ -26,12 +26,14 @@ void DrawList::Clear() {
     _items.clear();
     _quads.clear();
     _clip.reset();
+    _grey = false;
     _cover.reset();
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices) {
-    if (_items.empty() || _items.back().model || _items.back().texture != texture || !Same(_items.back().clip, _clip)) {
-        _items.push_back({.clip = _clip, .texture = texture, .firstVertex = _vertices.size()});
+    if (_items.empty() || _items.back().model || _items.back().texture != texture || !Same(_items.back().clip, _clip) ||
+        _items.back().grey != _grey) {
+        _items.push_back({.clip = _clip, .grey = _grey, .texture = texture, .firstVertex = _vertices.size()});
     }
     _items.back().vertexCount += vertices.size();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
@@ -39,7 +41,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv, Color color) {
     const Pixel pixel = color;
-    if (!texture && pixel.a == 255 && SpansScreen(corners) && (!_clip || SpansScreen(CornersOf(*_clip)))) {
+    if (!texture && !_grey && pixel.a == 255 && SpansScreen(corners) && (!_clip || SpansScreen(CornersOf(*_clip)))) {
         Clear();
         _cover = color;
         return;

@@ -24,6 +24,8 @@ public:
     /// Either a run of triangles or, when `model` is set, what is under that entity.
     struct Item {
         std::optional<Rect> clip;
+        /// Drawn in shades of grey; a model is not.
+        bool grey = false;
         const Texture* texture = nullptr;
         std::size_t firstVertex = 0, vertexCount = 0;
         const Entity* model = nullptr;
@@ -43,6 +45,8 @@ public:
     /// Holds for what is added from now on.
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
     const std::optional<Rect>& Clip() const { return _clip; }
+    /// Holds for the triangles added from now on.
+    void SetGrey(bool grey) { _grey = grey; }
 
     /// Three vertices each, in either winding. A null texture is plain white.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices);
@@ -65,5 +69,6 @@ private:
     std::vector<Item> _items;
     std::vector<Quad> _quads;
     std::optional<Rect> _clip;
+    bool _grey = false;
     std::optional<Color> _cover;
 };

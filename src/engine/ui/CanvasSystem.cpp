@@ -4,6 +4,7 @@
 #include "engine/core/Cast.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Greyscale.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/RectMask.h"
 
@@ -72,6 +73,8 @@ void CanvasSystem::Collect(Entity& entity, Widget widget) {
         } else if (const auto* group = CastTo<CanvasGroup>(component.get())) {
             widget.alpha *= group->Alpha();
             widget.touchable = widget.touchable && group->BlocksTouches();
+        } else if (CastTo<Greyscale>(component.get())) {
+            widget.grey = true;
         } else if (CastTo<RectMask>(component.get())) {
             widget.rect = &entity.Get<RectTransform>();
             widget.clip = widget.VisibleRect();

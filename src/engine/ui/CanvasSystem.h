@@ -13,6 +13,7 @@ struct Widget {
     RectTransform* rect = nullptr; ///< null for a plain entity
     Rect clip;                     ///< in pixels
     float alpha = 1;
+    bool grey = false;
     bool touchable = true;
     const ModelView* modelView = nullptr;
 

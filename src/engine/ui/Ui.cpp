@@ -45,6 +45,7 @@ void BuildDrawList(DrawList& list) {
     list.Clear();
     for (const Widget& widget : Widgets()) {
         list.SetClip(widget.clip);
+        list.SetGrey(widget.grey);
         ForEachShown(widget, [&](const Graphic& graphic) {
             Painter painter(list, widget.canvas->WorldToScreenMatrix() * widget.entity->WorldMatrix(), widget.alpha);
             graphic.Paint(painter);
@@ -54,6 +55,7 @@ void BuildDrawList(DrawList& list) {
         }
     }
     list.SetClip({});
+    list.SetGrey(false);
 }
 
 std::vector<Receiver> ReachableReceivers() {

@@ -43,6 +43,7 @@ void PanelWin::Show(Action callback) {
 
 void PanelWin::OnEnable() {
     _setup.btnContinue->SetActive(true);
+    _setup.btnGet->SetInteractable(true);
     StartLuckyBar();
     _coinReward = GameManager::Instance->MiniGameInfo()->GetReward();
     StartRoutine(IE_PayReward());
@@ -117,6 +118,7 @@ void PanelWin::OnClickedBtnGetBarLucky() {
 
 void PanelWin::PayLuckyBonus() {
     _setup.btnContinue->SetActive(false);
+    _setup.btnGet->SetInteractable(false);
     Tween::KillAll(*_setup.dotBar);
     Pay(_coinReward * CheckCoinClaim(), kLuckyAnnouncedAfter);
     OfferX3(false);

@@ -24,6 +24,8 @@ public:
     struct Setup {
         Ref<Label> coinRewardTxt, coinRewardX3Txt;
         Ref<Button> btX3Reward;
+        /// Takes the lucky bar's bonus.
+        Ref<Button> btnGet;
         /// Wiggles while the triple is on offer.
         Ref<Entity> x3Icon;
         Ref<Entity> btnContinue;

@@ -1,8 +1,12 @@
 #include "content/ui/Kit.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Touches.h"
+
+#include <set>
 
 namespace {
 
@@ -32,6 +36,25 @@ TEST_F(KitTest, AButtonSinksUnderAFingerAndComesBack) {
     Touches::Up(*app, center);
     RunSeconds(0.2);
     EXPECT_TRUE(Near(face.WorldRect().max, rest.max));
+}
+
+TEST_F(KitTest, AButtonThatCannotBeTouchedIsGreyWithAllThatIsOnIt) {
+    Button& button = Kit::AddButton(screen, "get", At::Bottom(0, 300), {"500", Icon::Coin, Kit::ButtonStyle::Video});
+    Kit::AddVideoBadge(button.GetEntity());
+    const auto greyness = [&] {
+        DrawList list;
+        Ui::BuildDrawList(list);
+        std::set<bool> greys;
+        for (const DrawList::Item& item : list.Items()) {
+            greys.insert(item.grey);
+        }
+        return greys;
+    };
+    for (const bool interactable : {false, true}) {
+        button.SetInteractable(interactable);
+        RunFrames();
+        EXPECT_EQ(greyness(), std::set{!interactable}) << interactable;
+    }
 }
 
 TEST_F(KitTest, ADialogBlocksWhatIsBehindAndAnimatesWhileGameTimeStands) {

@@ -81,7 +81,9 @@ void OverlayPass::DrawTriangles(const DrawList::Item& item) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    (item.texture ? _textured : _plain).Use();
+    const Program& program = item.texture ? _textured : _plain;
+    program.Use();
+    Set(program.Find("uGrey"), item.grey ? 1.0f : 0.0f);
     if (item.texture) {
         _device.Bind(*item.texture);
     }

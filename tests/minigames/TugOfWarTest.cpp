@@ -7,6 +7,7 @@
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/tug_of_war/CharacterBehavior.h"
 #include "minigames/tug_of_war/GroupPlayer.h"
+#include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/TugOfWarController.h"
 #include "tests/support/GameTest.h"
 
@@ -191,6 +192,36 @@ TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeAndClearOfTheControlsAndTheHumanS
         const float height = onScreen(human, kUp * Chicken::kHeight).y - onScreen(human, {}).y;
         EXPECT_GT(height / Canvas::ScaleFactor(), humanHeight);
     }
+}
+
+TEST_F(TugOfWarTest, TheRopeIsTenseExactlyWhereTheKnobIsOutsideTheCalmZones) {
+    game->Tap("pull");
+    float calmLow = std::numeric_limits<float>::max(), calmHigh = std::numeric_limits<float>::lowest();
+    for (const auto& zone : Part("tension track")->Children()) {
+        if (zone->Name() == "calm zone") {
+            const Rect drawn = zone->Get<RectTransform>().ScreenRect();
+            calmLow = std::min(calmLow, drawn.min.x);
+            calmHigh = std::max(calmHigh, drawn.max.x);
+        }
+    }
+    ASSERT_LT(calmLow, calmHigh);
+    const auto& info = Part("info panel")->Get<PanelInfo>();
+    // The zones stand a few pixels apart; a knob between two of them is in neither.
+    constexpr float kGap = 4;
+    int tense = 0, calm = 0;
+    for (float lead = -4; lead < 4; lead += 0.1f) {
+        Tug().Battle().SetLocalPosition(kRight * lead);
+        game->Frame();
+        const float knob = Part("tension knob")->Get<RectTransform>().ScreenRect().Center().x;
+        if (std::abs(knob - calmLow) < kGap || std::abs(knob - calmHigh) < kGap) {
+            continue;
+        }
+        const bool outside = knob < calmLow || knob > calmHigh;
+        EXPECT_EQ(info.IsTense(), outside) << "lead " << lead << ", knob at " << knob;
+        ++(outside ? tense : calm);
+    }
+    EXPECT_GT(tense, 10);
+    EXPECT_GT(calm, 10);
 }
 
 TEST_F(TugOfWarTest, NoNumberOfDrinksCarriesTheEnemyAcrossThePit) {

@@ -17,6 +17,8 @@ namespace {
 constexpr Vec2 kTrackSize{720, 56};
 /// The knob stays on the track, and clear of the icons at its ends even while it pops.
 constexpr float kKnobSide = 130, kEndIconSide = 116, kEndIconGap = 25;
+/// Where the knob's middle goes.
+constexpr float kKnobRange = kTrackSize.x - kKnobSide;
 const Place kTrackPlace = At::Bottom(0, 110).Sized(kTrackSize.x, kTrackSize.y);
 const Place kHintPlace = At::Bottom(0, 260);
 const Place kDrinkPlace = At::BottomLeft(150, 510);
@@ -52,21 +54,29 @@ void AddControls(Entity& screen, TugOfWarController& controller) {
     AddDrinkButton(panel, control, controller);
 }
 
-/// Red towards the mud and green towards the cup, deeper where the rope is tense. Answers the range of the knob.
+/// Red towards the mud and green towards the cup, deeper where the rope is tense: where the knob's middle is beyond the
+/// calm reach of its range. Answers that range.
 Entity& AddTrack(Entity& panel) {
-    constexpr std::array kZones{Palette::kDanger, Color::Hex(0xFFC9A8), Color::Hex(0xCDF0B4), Palette::kGo};
-    constexpr float kZoneWidth = kTrackSize.x / kZones.size();
+    struct Zone {
+        std::string name;
+        float from, to;
+        Color color;
+    };
+    constexpr float kCalm = PanelInfo::kCalmReach * kKnobRange, kEnd = kTrackSize.x / 2;
+    constexpr float kZoneGap = 5;
+    const std::array zones{
+        Zone{"tense zone", -kEnd, -kCalm, Palette::kDanger}, Zone{"calm zone", -kCalm, 0, Color::Hex(0xFFC9A8)},
+        Zone{"calm zone", 0, kCalm, Color::Hex(0xCDF0B4)}, Zone{"tense zone", kCalm, kEnd, Palette::kGo}};
     Entity& track = Kit::AddGroup(panel, "tension track", kTrackPlace);
     Kit::AddShape(track, At::Fill(-Kit::kLineWidth), Palette::kInk, Kit::kFullyRound);
-    float x = (kZoneWidth - kTrackSize.x) / 2;
-    for (const Color zone : kZones) {
-        Kit::AddShape(track, At::Center(x).Sized(kZoneWidth - 5, kTrackSize.y), zone, 8);
-        x += kZoneWidth;
+    for (const auto& [name, from, to, color] : zones) {
+        const Place place = At::Center((from + to) / 2).Sized(to - from - kZoneGap, kTrackSize.y);
+        Kit::AddShape(track, place, color, 8).GetEntity().SetName(name);
     }
     constexpr float kEndIconX = kEndIconSide / 2 + kEndIconGap;
     Kit::AddIcon(track, At::Left(-kEndIconX).Sized(kEndIconSide), Icon::BrokenEgg);
     Kit::AddIcon(track, At::Right(kEndIconX).Sized(kEndIconSide), Icon::Trophy);
-    return Kit::AddGroup(track, "knob range", At::Center().Sized(kTrackSize.x - kKnobSide, kTrackSize.y));
+    return Kit::AddGroup(track, "knob range", At::Center().Sized(kKnobRange, kTrackSize.y));
 }
 
 void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {

@@ -21,6 +21,8 @@ constexpr float kKnobSide = 130, kEndIconSide = 116, kEndIconGap = 25;
 constexpr float kKnobRange = kTrackSize.x - kKnobSide;
 const Place kTrackPlace = At::Bottom(0, 110).Sized(kTrackSize.x, kTrackSize.y);
 const Place kHintPlace = At::Bottom(0, 260);
+/// Under the top bar, beside the skip button, where the revive's countdown leaves room for it.
+const Place kReminderPlace = At::Top(0, -RoundKit::kTopBarHeight - 110).Sized(600, 116);
 const Place kDrinkPlace = At::BottomLeft(150, 510);
 
 void Pop(Entity& entity) {
@@ -81,7 +83,8 @@ Entity& AddTrack(Entity& panel) {
 
 void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
-    Entity& range = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "tension bar")));
+    // Time stands still in the countdown, and so does the knob; it leaves the room to the count.
+    Entity& range = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddHiddenInCountdown(screen, "tension bar")));
     Entity& knob = Kit::AddGroup(range, "tension knob", At::Center().Sized(kKnobSide));
     Entity& face = Kit::AddIcon(knob, At::Fill(), Icon::Chicken).GetEntity();
     controller.onPull.Subscribe(face, [&face] { Pop(face); });
@@ -92,8 +95,8 @@ void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& d
 }
 
 void AddReminder(Entity& screen) {
-    Entity& panel = RoundKit::AddControlPanel(screen, "tutorial panel");
-    Kit::AddHint(panel, kHintPlace, "Drink up and tap fast!", Kit::Gesture::Tap);
+    Entity& panel = Kit::AddPanel(screen, "tutorial panel");
+    Kit::AddHintLine(panel, kReminderPlace, "Drink up and tap fast!");
     panel.Add<PanelTutorial>();
     panel.SetActive(false);
 }

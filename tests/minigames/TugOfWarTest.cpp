@@ -9,6 +9,7 @@
 #include "minigames/tug_of_war/GroupPlayer.h"
 #include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/TugOfWarController.h"
+#include "services/ads/BannerSpace.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -222,6 +223,46 @@ TEST_F(TugOfWarTest, TheRopeIsTenseExactlyWhereTheKnobIsOutsideTheCalmZones) {
     }
     EXPECT_GT(tense, 10);
     EXPECT_GT(calm, 10);
+}
+
+TEST_F(TugOfWarTest, TheHumanStandsAboveTheControlsThatTheMrecZoneLifts) {
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        game.reset();
+        std::filesystem::remove(data.Path() / "save.db");
+        WriteDataFile("platform.json", R"({"media_source": "applovin_int"})");
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::TUG_OF_WAR);
+        const float topBar = screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor();
+        const auto expectClear = [&](const Entity& control) {
+            const Camera& camera = *Camera::Main();
+            const Entity& human = Tug().Player()->GetEntity();
+            const float feet = camera.WorldToScreen(human.Position()).y;
+            const float comb = camera.WorldToScreen(human.LocalToWorld(kUp * Chicken::kHeight)).y;
+            EXPECT_GT(feet, control.Get<RectTransform>().ScreenRect().max.y) << control.Name();
+            EXPECT_LT(comb, topBar);
+        };
+        const auto zoneIsOpen = [] { return BannerSpace::Covered() > BannerSpace::Reserved(EStatusAds::Banner); };
+
+        // The zone opens after a revive, and at the start of every round once a round has ended.
+        game->Play(Goal::Lose);
+        Revive();
+        game->Wait(0.3);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("tension knob"));
+
+        game->Play(Goal::Lose);
+        Press("try_again");
+        Reach("pull");
+        game->Wait(0.3);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("control panel")->FindChild("hint"));
+        expectClear(*Part("tension knob"));
+        game->Tap("pull");
+        game->Wait(0.5);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("tension knob"));
+    }
 }
 
 TEST_F(TugOfWarTest, NoNumberOfDrinksCarriesTheEnemyAcrossThePit) {

@@ -1,13 +1,19 @@
 #include "content/games/tug_of_war/Screens.h"
 
 #include "content/round/RoundScreen.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
+#include "minigame/players/PlayerBase.h"
 #include "minigames/tug_of_war/PanelControl.h"
 #include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/PanelTutorial.h"
 #include "minigames/tug_of_war/TugOfWarController.h"
+#include "services/ads/AboveBanners.h"
+#include "services/ads/BannerSpace.h"
 
 #include <fmt/core.h>
 
@@ -47,13 +53,16 @@ void AddDrinkButton(Entity& panel, PanelControl& control, TugOfWarController& co
     });
 }
 
-void AddControls(Entity& screen, TugOfWarController& controller) {
+/// Answers the hint.
+Entity& AddControls(Entity& screen, TugOfWarController& controller) {
     Entity& panel = RoundKit::ShowOnlyInPlay(RoundKit::AddControlPanel(screen, "control panel"));
-    auto& control = panel.Add<PanelControl>(Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap));
+    Entity& hint = Kit::AddHint(panel, kHintPlace, "Tap fast to pull!", Kit::Gesture::Tap);
+    auto& control = panel.Add<PanelControl>(hint);
     Kit::AddTouchArea(panel, "pull").onDown.Subscribe(control, [&control](const PointerEvent&) {
         control.OnTapPull();
     });
     AddDrinkButton(panel, control, controller);
+    return hint;
 }
 
 /// Red towards the mud and green towards the cup, deeper where the rope is tense: where the knob's middle is beyond the
@@ -81,7 +90,65 @@ Entity& AddTrack(Entity& panel) {
     return Kit::AddGroup(track, "knob range", At::Center().Sized(kKnobRange, kTrackSize.y));
 }
 
-void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
+/// Tilts the camera down when the banners lift the controls into the human's place, as the MREC zone does at the start
+/// of a round and after a revive, so that the human stands above them. It rises with them at once and settles back as
+/// they sink.
+class ViewAboveControls final : public Component {
+public:
+    struct Setup {
+        Ref<MiniGameController> round;
+        /// While they are active, the human's feet stay above the tops of these.
+        std::vector<Ref<RectTransform>> controls;
+    };
+    explicit ViewAboveControls(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    /// Canvas units from the human's feet down to the highest control.
+    static constexpr float kClearance = 40;
+    /// Degrees a second.
+    static constexpr float kSettleSpeed = 12;
+
+    void OnStart() override {
+        _level = GetEntity().LocalRotation();
+        // Where the human stands when the battle point is in the middle, as it is at the start and after a revive.
+        _feet = _setup.round->Player()->GetEntity().Position();
+    }
+
+    void OnLateFrame() override {
+        float top = 0;
+        for (const Ref<RectTransform>& control : _setup.controls) {
+            if (control->GetEntity().IsActiveInHierarchy()) {
+                top = std::max(top, SettledTop(*control));
+            }
+        }
+        // The tilt is the angle from where the level camera sees the feet up to where they would stand clear.
+        GetEntity().SetLocalRotation(_level);
+        const Camera& camera = GetEntity().Get<Camera>();
+        const Vec3 seen = camera.ViewMatrix() * Vec4{_feet, 1};
+        const float wanted = (top + kClearance * Canvas::ScaleFactor()) / Screen::Size().y * 2 - 1;
+        const float reach = std::atan(wanted * std::tan(Radians(camera.FieldOfView() / 2)));
+        const float tilt = _setup.round->IsGameOver() ? 0 : std::max(Degrees(reach - std::atan2(seen.y, seen.z)), 0.0f);
+        _tilt = std::max(tilt, MoveTowards(_tilt, tilt, kSettleSpeed * Time::RealDelta()));
+        GetEntity().SetLocalRotation(_level * AngleAxis(_tilt, kRight));
+    }
+
+    /// Where the top of a control comes to rest, in pixels: it may still be sinking from where an ad held it. The
+    /// bottom of an `AboveBanners` without a layout settles on what the banners cover.
+    static float SettledTop(const RectTransform& control) {
+        Entity& lifted = control.GetEntity().FindInParents<AboveBanners>()->GetEntity();
+        const float inset =
+            RectTransform::Of(lifted).ScreenRect().min.y - RectTransform::Of(*lifted.Parent()).ScreenRect().min.y;
+        return control.ScreenRect().max.y - inset + BannerSpace::Covered() * Canvas::ScaleFactor();
+    }
+
+    Setup _setup;
+    Quat _level;
+    Vec3 _feet;
+    float _tilt = 0;
+};
+
+/// Answers the knob.
+Entity& AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& deadZone) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
     // Time stands still in the countdown, and so does the knob; it leaves the room to the count.
     Entity& range = AddTrack(RoundKit::ShowOnlyInPlay(RoundKit::AddHiddenInCountdown(screen, "tension bar")));
@@ -92,6 +159,7 @@ void AddInfoPanel(Entity& screen, TugOfWarController& controller, BoxCollider& d
                           .progressBG = RectTransform::Of(range),
                           .progressBar = RectTransform::Of(knob),
                           .deadZone = deadZone});
+    return knob;
 }
 
 void AddReminder(Entity& screen) {
@@ -103,12 +171,14 @@ void AddReminder(Entity& screen) {
 
 }
 
-void AddScreens(TugOfWarController& controller, BoxCollider& deadZone) {
+void AddScreens(TugOfWarController& controller, BoxCollider& deadZone, Camera& camera) {
     // Taps in the revive countdown give the team a run-up.
     Entity& screen = RoundKit::AddScreen(controller.GetEntity(), RoundKit::InCountdown::Usable);
-    AddControls(screen, controller);
-    AddInfoPanel(screen, controller, deadZone);
+    Entity& hint = AddControls(screen, controller);
+    Entity& knob = AddInfoPanel(screen, controller, deadZone);
     AddReminder(screen);
+    camera.GetEntity().Add<ViewAboveControls>(
+        {.round = controller, .controls = {RectTransform::Of(hint), RectTransform::Of(knob)}});
 }
 
 }

@@ -7,7 +7,9 @@
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/tug_of_war/CharacterBehavior.h"
 #include "minigames/tug_of_war/GroupPlayer.h"
+#include "minigames/tug_of_war/PanelInfo.h"
 #include "minigames/tug_of_war/TugOfWarController.h"
+#include "services/ads/BannerSpace.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -190,6 +192,76 @@ TEST_F(TugOfWarTest, BothWagonsAndTeamsAreWholeAndClearOfTheControlsAndTheHumanS
         const Entity& human = Tug().Player()->GetEntity();
         const float height = onScreen(human, kUp * Chicken::kHeight).y - onScreen(human, {}).y;
         EXPECT_GT(height / Canvas::ScaleFactor(), humanHeight);
+    }
+}
+
+TEST_F(TugOfWarTest, TheRopeIsTenseExactlyWhereTheKnobIsOutsideTheCalmZones) {
+    game->Tap("pull");
+    float calmLow = std::numeric_limits<float>::max(), calmHigh = std::numeric_limits<float>::lowest();
+    for (const auto& zone : Part("tension track")->Children()) {
+        if (zone->Name() == "calm zone") {
+            const Rect drawn = zone->Get<RectTransform>().ScreenRect();
+            calmLow = std::min(calmLow, drawn.min.x);
+            calmHigh = std::max(calmHigh, drawn.max.x);
+        }
+    }
+    ASSERT_LT(calmLow, calmHigh);
+    const auto& info = Part("info panel")->Get<PanelInfo>();
+    // The zones stand a few pixels apart; a knob between two of them is in neither.
+    constexpr float kGap = 4;
+    int tense = 0, calm = 0;
+    for (float lead = -4; lead < 4; lead += 0.1f) {
+        Tug().Battle().SetLocalPosition(kRight * lead);
+        game->Frame();
+        const float knob = Part("tension knob")->Get<RectTransform>().ScreenRect().Center().x;
+        if (std::abs(knob - calmLow) < kGap || std::abs(knob - calmHigh) < kGap) {
+            continue;
+        }
+        const bool outside = knob < calmLow || knob > calmHigh;
+        EXPECT_EQ(info.IsTense(), outside) << "lead " << lead << ", knob at " << knob;
+        ++(outside ? tense : calm);
+    }
+    EXPECT_GT(tense, 10);
+    EXPECT_GT(calm, 10);
+}
+
+TEST_F(TugOfWarTest, TheHumanStandsAboveTheControlsThatTheMrecZoneLifts) {
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        game.reset();
+        std::filesystem::remove(data.Path() / "save.db");
+        WriteDataFile("platform.json", R"({"media_source": "applovin_int"})");
+        Launch({.app = {.screenSize = screen}});
+        game->Open(MiniGameMode::TUG_OF_WAR);
+        const float topBar = screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor();
+        const auto expectClear = [&](const Entity& control) {
+            const Camera& camera = *Camera::Main();
+            const Entity& human = Tug().Player()->GetEntity();
+            const float feet = camera.WorldToScreen(human.Position()).y;
+            const float comb = camera.WorldToScreen(human.LocalToWorld(kUp * Chicken::kHeight)).y;
+            EXPECT_GT(feet, control.Get<RectTransform>().ScreenRect().max.y) << control.Name();
+            EXPECT_LT(comb, topBar);
+        };
+        const auto zoneIsOpen = [] { return BannerSpace::Covered() > BannerSpace::Reserved(EStatusAds::Banner); };
+
+        // The zone opens after a revive, and at the start of every round once a round has ended.
+        game->Play(Goal::Lose);
+        Revive();
+        game->Wait(0.3);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("tension knob"));
+
+        game->Play(Goal::Lose);
+        Press("try_again");
+        Reach("pull");
+        game->Wait(0.3);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("control panel")->FindChild("hint"));
+        expectClear(*Part("tension knob"));
+        game->Tap("pull");
+        game->Wait(0.5);
+        ASSERT_TRUE(zoneIsOpen());
+        expectClear(*Part("tension knob"));
     }
 }
 

@@ -61,12 +61,17 @@ Entity& AddScreen(Entity& root, InCountdown controls) {
 }
 
 Entity& AddControlPanel(Entity& screen, std::string name) {
-    Entity& parent = screen.Find<LockedWhilePaused>()
-                         ? Kit::AddGroup(screen, "out of the countdown").Add<HiddenWhilePaused>().GetEntity()
-                         : screen;
-    Entity& panel = Kit::AddPanel(parent, std::move(name));
+    if (screen.Find<LockedWhilePaused>()) {
+        return AddHiddenInCountdown(screen, std::move(name));
+    }
+    Entity& panel = Kit::AddPanel(screen, std::move(name));
     panel.Add<AboveBanners>({.room = kControlsRoom});
     return panel;
+}
+
+Entity& AddHiddenInCountdown(Entity& screen, std::string name) {
+    Entity& group = Kit::AddGroup(screen, "out of the countdown").Add<HiddenWhilePaused>().GetEntity();
+    return AddControlPanel(group, std::move(name));
 }
 
 Entity& ShowOnlyInPlay(Entity& panel) {

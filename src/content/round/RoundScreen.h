@@ -21,6 +21,9 @@ Entity& AddScreen(Entity& root, InCountdown controls = InCountdown::Locked);
 /// A panel whose bottom edge stays above the banners: for whatever has controls or text down there. Where the MREC
 /// zone would leave its controls no room under the top bar, the zone keeps shut.
 Entity& AddControlPanel(Entity& screen, std::string name);
+/// A control panel that steps aside for the revive's countdown as locked ones do, also on a screen whose controls stay
+/// usable in it: for what tells nothing while time stands still.
+Entity& AddHiddenInCountdown(Entity& screen, std::string name);
 
 /// Fades a panel away when the round is over, and brings it back with a revive.
 Entity& ShowOnlyInPlay(Entity& panel);

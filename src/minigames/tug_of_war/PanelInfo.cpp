@@ -7,12 +7,6 @@
 #include "minigame/round/GamePlayManager.h"
 
 namespace MiniGame::TugOfWar {
-namespace {
-
-/// The share of the track's width, to either side of its middle, in which the rope is calm.
-constexpr float kCalmReach = 0.25f;
-
-}
 
 PanelInfo::PanelInfo(const Setup& setup)
     : PanelInfoBase(setup.headsUp), _progressBG(setup.progressBG), _progressBar(setup.progressBar),

@@ -23,7 +23,7 @@ constexpr float kMyForce = 0.1f, kEnemyForce = 0.16f;
 
 /// From behind the human's wagon and a little to its left, so that the wagons stack up the screen and the human's team
 /// pulls down and to the right, as the tension bar does. The lens is the narrowest with both wagons whole on every
-/// screen. It stays put: all that moves, moves on the wagons.
+/// screen. It stays put, but for a tilt while the banners lift the controls: all that moves, moves on the wagons.
 constexpr RoundKit::View kView{.from = {-8, 21.5f, -38.2f}, .at = {-5.9f, 16.7f, -29.7f}, .fieldOfView = 27.8f};
 constexpr RoundKit::View kPosterView{.from = {-4.6f, 6, -0.2f}, .at = {0.4f, 2.4f, 4.6f}, .fieldOfView = 40};
 /// Each waits for the last of the losers to drop.
@@ -76,10 +76,12 @@ void AddFinishLine(Entity& root, const Side& side) {
     line.Add<FinishLine>(side.isMine);
 }
 
-void AddCameras(Entity& root) {
-    Entity& camera = RoundKit::AddUnfittedCamera(root, kView).GetEntity();
-    camera.Add<VirtualCameraScaleFOV>();
+/// Answers the round's camera.
+Camera& AddCameras(Entity& root) {
+    Camera& camera = RoundKit::AddUnfittedCamera(root, kView);
+    camera.GetEntity().Add<VirtualCameraScaleFOV>();
     RoundKit::AddPosterCamera(root, kPosterView);
+    return camera;
 }
 
 /// A round that ends on time keeps the wide view, which has the guards in it.
@@ -106,7 +108,7 @@ MiniGameController& BuildGame(Entity& root) {
     const Rope rope = AddRope(rig);
     GroupPlayer& myTeam = AddTeam(rig, kMySide, rope.myEnd);
     GroupPlayer& enemyTeam = AddTeam(rig, kEnemySide, rope.enemyEnd);
-    AddCameras(root);
+    Camera& camera = AddCameras(root);
 
     auto& controller = root.Add<TugOfWarController>({.round = {.player = myTeam.Members().back(),
                                                                .playersAlive = rig.FindAllInChildren<PlayerBase>(),
@@ -118,7 +120,7 @@ MiniGameController& BuildGame(Entity& root) {
                                                      .ropeFake = rope.drawn});
     AddEndShots(controller);
     AddTeamEffects(controller);
-    AddScreens(controller, AddDeadZone(field));
+    AddScreens(controller, AddDeadZone(field), camera);
     return controller;
 }
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+/// Of a pixel, between a rectangle and the ad's top worked out another way.
+constexpr float kRounding = 0.01f;
+
 /// What must hold for each game in the table of playable games.
 class EveryGameTest : public GameTest, public testing::WithParamInterface<Playtest::PlayableGame> {
 protected:
@@ -107,7 +110,7 @@ void ExpectTheControlsInTheClear(Vec2 screen) {
         const auto* area = control.entity->FindInParents<AboveBanners>();
         ASSERT_NE(area, nullptr) << control.name;
         const Rect panel = area->GetEntity().Get<RectTransform>().ScreenRect();
-        EXPECT_GE(control.screenRect.min.y, adTop) << control.name;
+        EXPECT_GE(control.screenRect.min.y, adTop - kRounding) << control.name;
         if (control.screenRect.Size().y < panel.Size().y) {
             EXPECT_LE(control.screenRect.max.y, barBottom) << control.name;
         }

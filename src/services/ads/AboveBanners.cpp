@@ -88,15 +88,15 @@ bool AboveBanners::LeaveRoomFor(float covered) {
     return hasRoom;
 }
 
-void AboveBanners::OnEnable() {
+void AboveBanners::OnAttach() {
+    // Hidden ones too: a panel that shows later may show while the zone is open.
     if (_keepsClear) {
         KeepingClear().Add(*this);
     }
-    SetInset(WantedInset());
 }
 
-void AboveBanners::OnDisable() {
-    KeepingClear().Remove(*this);
+void AboveBanners::OnEnable() {
+    SetInset(WantedInset());
 }
 
 void AboveBanners::OnLateFrame() {

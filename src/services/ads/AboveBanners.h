@@ -20,7 +20,7 @@ public:
     struct Setup {
         /// Also keeps free all that this layout can cover, so that nothing moves when its ad arrives.
         std::optional<EStatusAds> layout;
-        /// While it is on show, an MREC zone that would lift anything in it that is drawn or takes touches under an
+        /// While it exists, an MREC zone that would lift anything in it that is drawn or takes touches under an
         /// `Overhead` does not open. What is drawn over the whole rectangle is a backdrop, and an `Overhead` in it
         /// stands over the rest.
         bool keepsClear = false;
@@ -28,12 +28,12 @@ public:
     AboveBanners() = default;
     explicit AboveBanners(const Setup& setup) : _layout(setup.layout), _keepsClear(setup.keepsClear) {}
 
-    /// Whether every one on show that keeps clear does so when this much of the bottom is covered.
+    /// Whether every one that keeps clear, on show or not, does so when this much of the bottom is covered.
     static bool LeaveRoomFor(float covered);
 
 private:
+    void OnAttach() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnLateFrame() override;
     float WantedInset() const;
     void SetInset(float inset);

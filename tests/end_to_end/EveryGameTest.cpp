@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "minigame/panels/MiniGameUIManager.h"
@@ -10,12 +11,16 @@
 #include "minigame/round/GamePlayManager.h"
 #include "services/ads/AboveBanners.h"
 #include "services/ads/BannerSpace.h"
+#include "services/rating/RatingGate.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/autopilots/Autopilots.h"
 
 #include <filesystem>
 
 namespace {
+
+/// Of a pixel, between a rectangle and the ad's top worked out another way.
+constexpr float kRounding = 0.01f;
 
 /// What must hold for each game in the table of playable games.
 class EveryGameTest : public GameTest, public testing::WithParamInterface<Playtest::PlayableGame> {
@@ -55,8 +60,46 @@ TEST_P(EveryGameTest, LeavesNothingBehindWhenLeftInMidRound) {
     EXPECT_FALSE(System::Get<World>().Root().FindChild("human"));
 }
 
-/// The round's own controls that a touch reaches now lie between the ads and the top bar; touch areas under a whole
-/// panel aside.
+/// What stands along the top now: the top bar, and the skip button once it has slid in.
+std::vector<std::pair<std::string, Rect>> OverheadsOnShow() {
+    std::vector<std::pair<std::string, Rect>> overheads;
+    for (const Ref<Overhead>& overhead : System::Get<World>().Root().FindAllInChildren<Overhead>()) {
+        const Entity& entity = overhead->GetEntity();
+        if (entity.IsActiveInHierarchy() && entity.FindInChildren<Graphic>()) {
+            overheads.emplace_back(entity.Name(), entity.Get<RectTransform>().ScreenRect());
+        }
+    }
+    if (const auto skip = Ui::FindReceiver("skip")) {
+        overheads.emplace_back(skip->name, skip->screenRect);
+    }
+    return overheads;
+}
+
+/// Calls `visit` with what is drawn on show under `entity`, save the top bar. A group with a backdrop or a dimmer over
+/// the whole of `panel` is a page over the round, with its own top.
+template <class Visit>
+void ForEachDrawn(const Entity& entity, const Rect& panel, Visit&& visit) {
+    const auto isOnShow = [](const Graphic* drawn) { return drawn && drawn->IsActiveAndEnabled(); };
+    const auto isPage = [&](const auto& child) {
+        const Graphic* drawn = child->template Find<Graphic>();
+        return isOnShow(drawn) && drawn->GetRect().ScreenRect().Size().y >= panel.Size().y;
+    };
+    if (std::ranges::any_of(entity.Children(), isPage)) {
+        return;
+    }
+    for (const auto& child : entity.Children()) {
+        if (!child->IsActiveInHierarchy() || child->Find<Overhead>()) {
+            continue;
+        }
+        if (const Graphic* drawn = child->Find<Graphic>(); isOnShow(drawn)) {
+            visit(child->Name(), drawn->GetRect().ScreenRect());
+        }
+        ForEachDrawn(*child, panel, visit);
+    }
+}
+
+/// The round's own controls lie between the ads and the top bar: those that a touch reaches now, touch areas under a
+/// whole panel aside; and all that is drawn on their panels is clear of the top bar and the skip button.
 void ExpectTheControlsInTheClear(Vec2 screen) {
     const float adTop = BannerSpace::Covered() * Canvas::ScaleFactor();
     const float barBottom = screen.y - RoundKit::kTopBarHeight * Canvas::ScaleFactor();
@@ -67,14 +110,27 @@ void ExpectTheControlsInTheClear(Vec2 screen) {
         const auto* area = control.entity->FindInParents<AboveBanners>();
         ASSERT_NE(area, nullptr) << control.name;
         const Rect panel = area->GetEntity().Get<RectTransform>().ScreenRect();
-        EXPECT_GE(control.screenRect.min.y, adTop) << control.name;
+        EXPECT_GE(control.screenRect.min.y, adTop - kRounding) << control.name;
         if (control.screenRect.Size().y < panel.Size().y) {
             EXPECT_LE(control.screenRect.max.y, barBottom) << control.name;
         }
     }
+    Entity& world = System::Get<World>().Root();
+    for (const Ref<AboveBanners>& area : world.FindAllInChildren<AboveBanners>()) {
+        if (!area->IsActiveAndEnabled() || !area->GetEntity().FindInParents<MiniGame::MiniGameUIManager>()) {
+            continue;
+        }
+        const Rect panel = area->GetEntity().Get<RectTransform>().ScreenRect();
+        ForEachDrawn(area->GetEntity(), panel, [&](const std::string& name, const Rect& drawn) {
+            for (const auto& [overhead, rect] : OverheadsOnShow()) {
+                EXPECT_FALSE(drawn.Overlaps(rect))
+                    << area->GetEntity().Name() << " / " << name << " under " << overhead;
+            }
+        });
+    }
 }
 
-TEST_P(EveryGameTest, TheReviveLeavesTheHumanInSightAndTheAdsClearOnEveryScreen) {
+TEST_P(EveryGameTest, TheStartAndTheReviveLeaveTheControlsClearAndTheHumanInSightOnEveryScreen) {
     for (const bool isPaid : {false, true}) {
         for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
             SCOPED_TRACE(fmt::format("{} x {}, paid: {}", screen.x, screen.y, isPaid));
@@ -82,7 +138,11 @@ TEST_P(EveryGameTest, TheReviveLeavesTheHumanInSightAndTheAdsClearOnEveryScreen)
             std::filesystem::remove(data.Path() / "save.db");
             WriteDataFile("platform.json", isPaid ? R"({"media_source": "applovin_int"})" : "{}");
             Launch({.app = {.screenSize = screen}});
+            // As for one who has finished a game: a paid player's large ad opens as the round starts.
+            RatingGate::Open();
             game->Open(GetParam().mode);
+            game->Wait(1);
+            ExpectTheControlsInTheClear(screen);
             game->Play(Goal::Lose);
             WatchVideo("revive");
             ASSERT_TRUE(game->WaitFor([] { return Playtest::Shows("MiniGame.PanelRevive"); }, 2));

@@ -102,16 +102,43 @@ TEST_F(BannersTest, ControlsAboveTheBannersRiseAndSinkWithThem) {
     EXPECT_NEAR(area.ScreenRect().max.y, 960, 1);
 }
 
-TEST_F(BannersTest, TheZoneKeepsShutWhereItWouldLeaveTooLittleRoom) {
+TEST_F(BannersTest, TheZoneKeepsShutWhereItWouldLiftAControlUnderTheTopBar) {
     LaunchWithLayouts({.platform = kPaidPlayer});
     RatingGate::Open();
-    for (const auto& [room, covered] : {std::pair{1920 - kZone + 1, kSmallBanner}, {1920 - kZone, kZone}}) {
-        SCOPED_TRACE(room);
+    // The top bar reaches 200 down, to 1720. The zone lifts the bottom edge by 750 and the middle by 375.
+    const auto square = [](Place place) {
+        return [place](Entity& controls) { Kit::AddShape(controls, place.Sized(100), kWhite); };
+    };
+    const std::vector<std::tuple<std::string, std::function<void(Entity&)>, int>> rows{
+        {"at the bottom, just clear", square(At::Bottom(0, 920)), kZone},
+        {"at the bottom, a unit under", square(At::Bottom(0, 921)), kSmallBanner},
+        {"in the middle, just clear", square(At::Center(0, 335)), kZone},
+        {"in the middle, a unit under", square(At::Center(0, 336)), kSmallBanner},
+        {"hidden in a step, a unit under",
+         [](Entity& controls) {
+             Entity& step = Kit::AddGroup(Kit::AddGroup(controls, "steps"), "step", At::Bottom(0, 400).Sized(10));
+             Kit::AddShape(step, At::Center(0, 521).Sized(100), kWhite);
+             step.SetActive(false);
+         },
+         kSmallBanner},
+        {"under it already", square(At::Top(0, -150)), kZone},
+        {"a backdrop", [](Entity& controls) { Kit::AddBackdrop(controls); }, kZone},
+        {"fitted under it",
+         [](Entity& controls) {
+             Kit::AddShape(Kit::AddFitted(controls, At::Inside({.top = 200}), {100, 1700}), At::Fill(), kWhite);
+         },
+         kZone},
+    };
+    for (const auto& [name, build, covered] : rows) {
+        SCOPED_TRACE(name);
         Entity& screen = Kit::AddScreen(Spawn());
-        Kit::AddGroup(screen, "controls").Add<AboveBanners>({.room = static_cast<float>(room)});
+        Kit::AddGroup(screen, "top bar", At::Top(0, -100).Sized(1080, 200)).Add<Overhead>();
+        Entity& controls = Kit::AddGroup(screen, "controls");
+        controls.Add<AboveBanners>({.keepsClear = true});
+        build(controls);
         layouts->ShowCollapBannerNoReset(false);
         EXPECT_EQ(CoveredAfter(1), covered);
-        screen.SetActive(false);
+        screen.Parent()->Destroy();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "minigame/panels/PanelRevive.h"
 #include "minigame/players/PlayerBase.h"
 #include "minigame/round/GamePlayManager.h"
+#include "services/ads/AboveBanners.h"
 
 using namespace MiniGame;
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int kFrameRateOrder = 90;
 constexpr Vec3 kSkipShown{-125, -320, 0};
 constexpr Vec3 kSkipHidden{180, -320, 0};
+constexpr Vec2 kSkipSize{190, 240};
 
 /// The revive's countdown, above the middle of the screen: a title over a disc.
 constexpr float kTitleY = 330, kTitleHeight = 130, kDiscY = 90, kDiscSide = 300;
@@ -95,8 +97,12 @@ class ClearOfHuman final : public Component {
 void AddNavigationBar(Entity& screen) {
     Entity& bar = Kit::AddPanel(screen, "navigation bar");
     Button& pause = Kit::AddIconButton(bar, "pause", At::TopRight(-100, -100), Icon::Pause);
+    pause.GetEntity().Add<Overhead>();
 
-    const Place skipPlace = At::TopRight(kSkipHidden.x, kSkipHidden.y).Sized(190, 240);
+    // It slides in and out of its slot, which the controls keep clear of while it is out too.
+    Kit::AddGroup(bar, "skip slot", At::TopRight(kSkipShown.x, kSkipShown.y).Sized(kSkipSize.x, kSkipSize.y))
+        .Add<Overhead>();
+    const Place skipPlace = At::TopRight(kSkipHidden.x, kSkipHidden.y).Sized(kSkipSize.x, kSkipSize.y);
     Button& skip = Kit::AddTileButton(bar, "skip", skipPlace, Kit::ButtonStyle::Video);
     Image& preview = Kit::AddFramedPicture(Kit::FaceOf(skip), At::Top(0, -88).Sized(150));
     Kit::AddText(Kit::FaceOf(skip), At::Bottom(0, 32), "Skip", Kit::kSmallText);

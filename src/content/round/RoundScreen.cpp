@@ -16,9 +16,6 @@ constexpr int kSortingOrder = -10;
 constexpr float kBarY = -100;
 constexpr float kFadeTime = 0.2f;
 constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
-/// What a control panel needs of the screen: its controls stand in its bottom 700 units, and they must stay below the
-/// top bar and the skip button, which reach 440 down.
-constexpr float kControlsRoom = 700 + 440;
 
 /// With time standing still, a tap could stop a gauge or an aim at leisure, or lose the round by accident.
 class LockedWhilePaused final : public Component {
@@ -65,13 +62,17 @@ Entity& AddControlPanel(Entity& screen, std::string name) {
         return AddHiddenInCountdown(screen, std::move(name));
     }
     Entity& panel = Kit::AddPanel(screen, std::move(name));
-    panel.Add<AboveBanners>({.room = kControlsRoom});
+    panel.Add<AboveBanners>({.keepsClear = true});
     return panel;
 }
 
 Entity& AddHiddenInCountdown(Entity& screen, std::string name) {
     Entity& group = Kit::AddGroup(screen, "out of the countdown").Add<HiddenWhilePaused>().GetEntity();
     return AddControlPanel(group, std::move(name));
+}
+
+Entity& AddClearOfBanners(Entity& panel) {
+    return Kit::AddGroup(panel, "above banners").Add<AboveBanners>({.keepsClear = true}).GetEntity();
 }
 
 Entity& ShowOnlyInPlay(Entity& panel) {
@@ -89,13 +90,21 @@ Image& AddDangerGlow(Entity& parent) {
 }
 
 Label& AddTopCounter(Entity& panel, Icon icon) {
-    return Kit::AddCounter(panel, At::Top(20, kBarY), icon, "").label;
+    const Kit::Counter counter = Kit::AddCounter(panel, At::Top(20, kBarY), icon, "");
+    counter.root.Add<Overhead>();
+    return counter.label;
+}
+
+Label& AddLeftCounter(Entity& panel, Icon icon) {
+    const Kit::Counter counter = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), icon, "");
+    counter.root.Add<Overhead>();
+    return counter.label;
 }
 
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
     MiniGame::PanelInfoBase::Setup labels{.timeRemainTxt = AddTopCounter(panel, Icon::Clock)};
     if (countPlayers) {
-        labels.playerCountTxt = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), Icon::Chicken, "").label;
+        labels.playerCountTxt = AddLeftCounter(panel, Icon::Chicken);
     }
     return labels;
 }

@@ -19,11 +19,15 @@ enum class InCountdown { Locked, Usable };
 Entity& AddScreen(Entity& root, InCountdown controls = InCountdown::Locked);
 
 /// A panel whose bottom edge stays above the banners: for whatever has controls or text down there. Where the MREC
-/// zone would leave its controls no room under the top bar, the zone keeps shut.
+/// zone would lift any of it under the top bar or the skip button, the zone keeps shut.
 Entity& AddControlPanel(Entity& screen, std::string name);
 /// A control panel that steps aside for the revive's countdown as locked ones do, also on a screen whose controls stay
 /// usable in it: for what tells nothing while time stands still.
 Entity& AddHiddenInCountdown(Entity& screen, std::string name);
+
+/// A group over `panel` that keeps above the banners and clear of the top bar, as a control panel does: for hints that
+/// stand with the controls.
+Entity& AddClearOfBanners(Entity& panel);
 
 /// Fades a panel away when the round is over, and brings it back with a revive.
 Entity& ShowOnlyInPlay(Entity& panel);
@@ -31,8 +35,9 @@ Entity& ShowOnlyInPlay(Entity& panel);
 /// Red along the edges of `parent`.
 Image& AddDangerGlow(Entity& parent);
 
-/// The counter in the middle of the top bar.
+/// The counters in the middle and at the left of the top bar. The controls keep out from under them.
 Label& AddTopCounter(Entity& panel, Icon icon);
+Label& AddLeftCounter(Entity& panel, Icon icon);
 
 /// The clock in the middle of the top bar, and with `countPlayers` the players left at its left.
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);

@@ -16,17 +16,6 @@ constexpr float kBleed = 400;
 /// What the ribbon and the close button take around a dialog's card.
 constexpr Vec2 kDialogTrim{80, 140};
 
-/// Keeps its entity centred in its parent's rectangle, and no larger.
-class ScaleToFit final : public Component {
-    void OnEnable() override { Fit(); }
-    void OnLateFrame() override { Fit(); }
-
-    void Fit() const {
-        const Vec2 room = GetEntity().Parent()->Get<RectTransform>().Size() / GetEntity().Get<RectTransform>().Size();
-        GetEntity().SetLocalScale(std::min({room.x, room.y, 1.0f}));
-    }
-};
-
 Animator& AddPanelAnimator(Entity& panel, AnimationClip& show, AnimationClip& hide) {
     if (!panel.Find<CanvasGroup>()) {
         panel.Add<CanvasGroup>();
@@ -143,9 +132,9 @@ Dialog AddDialog(Entity& screen, std::string name, const DialogLook& look) {
 }
 
 Entity& AddFitted(Entity& parent, const Place& room, Vec2 size) {
-    return AddGroup(AddGroup(parent, "room", room), "fitted", At::Center().Sized(size.x, size.y))
-        .Add<ScaleToFit>()
-        .GetEntity();
+    RectTransform::Setup fitted = At::Center().Sized(size.x, size.y).Layout();
+    fitted.shrinkToFit = true;
+    return AddGroup(parent, "room", room).AddChild("fitted").Add<RectTransform>(fitted).GetEntity();
 }
 
 }

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const Canvas& CanvasOf(const Entity& entity) {
@@ -10,6 +13,24 @@ const Canvas& CanvasOf(const Entity& entity) {
         throw std::logic_error("The widget \"" + entity.Name() + "\" is not inside a canvas");
     }
     return *canvas;
+}
+
+/// The bounds of `rect`'s corners, through `matrix`.
+Rect Bounds(const Mat4& matrix, const Rect& rect) {
+    const Vec2 center = matrix * Vec4{rect.Center(), 0, 1};
+    const Vec2 size = rect.Size();
+    const Vec2 reach = (glm::abs(Vec2{matrix[0]}) * size.x + glm::abs(Vec2{matrix[1]}) * size.y) * 0.5f;
+    return {center - reach, center + reach};
+}
+
+Rect ToScreen(const Canvas& canvas, const Rect& world) {
+    return {canvas.WorldToScreen({world.min, 0}), canvas.WorldToScreen({world.max, 0})};
+}
+
+/// The scale that fits `size` in `room`.
+float Fit(Vec2 room, Vec2 size) {
+    const Vec2 share = room / size;
+    return std::min({share.x, share.y, 1.0f});
 }
 
 }
@@ -61,7 +82,7 @@ void RectTransform::Refresh() {
     const auto* outer = parent.FindInParents<RectTransform>();
     const Rect frame = outer ? outer->LocalRect() : Rect{};
 
-    const Vec2 anchorPoint = frame.min + frame.Size() * glm::mix(_setup.anchorMin, _setup.anchorMax, _setup.pivot);
+    const Vec2 anchorPoint = AnchorPointIn(frame);
     // Under a new parent it stays where `SetParent` put it.
     if (anchorPoint != _anchorPoint && _parent == parent.Id()) {
         entity.SetLocalPosition(AnchoredPosition3D() + Vec3{anchorPoint, 0});
@@ -69,11 +90,22 @@ void RectTransform::Refresh() {
     _anchorPoint = anchorPoint;
     _parent = parent.Id();
 
-    const Vec2 size = frame.Size() * (_setup.anchorMax - _setup.anchorMin) + _setup.size;
+    const Vec2 size = SizeIn(frame);
+    if (_setup.shrinkToFit) {
+        entity.SetLocalScale(Fit(frame.Size(), size));
+    }
     if (size != _size) {
         _size = size;
         RefreshUnder(entity);
     }
+}
+
+Vec2 RectTransform::AnchorPointIn(const Rect& frame) const {
+    return frame.min + frame.Size() * glm::mix(_setup.anchorMin, _setup.anchorMax, _setup.pivot);
+}
+
+Vec2 RectTransform::SizeIn(const Rect& frame) const {
+    return frame.Size() * (_setup.anchorMax - _setup.anchorMin) + _setup.size;
 }
 
 void RectTransform::RefreshUnder(const Entity& entity) {
@@ -87,16 +119,39 @@ void RectTransform::RefreshUnder(const Entity& entity) {
 }
 
 Rect RectTransform::WorldRect() const {
-    const Mat4& matrix = GetEntity().WorldMatrix();
-    const Vec2 center = matrix * Vec4{LocalRect().Center(), 0, 1};
-    const Vec2 reach = (glm::abs(Vec2{matrix[0]}) * _size.x + glm::abs(Vec2{matrix[1]}) * _size.y) * 0.5f;
-    return {center - reach, center + reach};
+    return Bounds(GetEntity().WorldMatrix(), LocalRect());
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Canvas& canvas = CanvasOf(GetEntity());
-    const Rect world = WorldRect();
-    return {canvas.WorldToScreen({world.min, 0}), canvas.WorldToScreen({world.max, 0})};
+    return ToScreen(CanvasOf(GetEntity()), WorldRect());
+}
+
+Rect RectTransform::ScreenRectIf(const RectTransform& outer, Rect outerRect) const {
+    std::vector<const Entity*> inward;
+    for (const Entity* entity = &GetEntity(); entity != &outer.GetEntity(); entity = entity->Parent()) {
+        if (!entity) {
+            throw std::logic_error("The widget \"" + GetEntity().Name() + "\" is not inside \"" +
+                                   outer.GetEntity().Name() + "\"");
+        }
+        inward.push_back(entity);
+    }
+    // As `Refresh` would lay each one out, from the outer rectangle in.
+    Mat4 matrix = outer.GetEntity().WorldMatrix();
+    Rect frame = outerRect;
+    for (auto step = inward.rbegin(); step != inward.rend(); ++step) {
+        const Entity& entity = **step;
+        Vec3 position = entity.LocalPosition(), scale = entity.LocalScale();
+        if (const auto* rect = entity.Find<RectTransform>()) {
+            const Vec2 size = rect->SizeIn(frame);
+            position = {rect->AnchoredPosition() + rect->AnchorPointIn(frame), position.z};
+            if (rect->_setup.shrinkToFit) {
+                scale = Vec3{Fit(frame.Size(), size)};
+            }
+            frame = rect->RectAround(size);
+        }
+        matrix = matrix * ComposeMatrix(position, entity.LocalRotation(), scale);
+    }
+    return ToScreen(CanvasOf(GetEntity()), Bounds(matrix, frame));
 }
 
 Vec2 RectTransform::ScreenPosition() const {

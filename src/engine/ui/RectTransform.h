@@ -15,6 +15,8 @@ public:
         Vec2 position;
         /// Added to the distance between the anchors.
         Vec2 size{100};
+        /// Scaled down evenly, about the pivot, where it would not fit in its parent's rectangle.
+        bool shrinkToFit = false;
     };
     /// Covers its parent.
     static constexpr Setup Stretched() { return {.anchorMin = Vec2{0}, .anchorMax = Vec2{1}, .size = Vec2{0}}; }
@@ -50,11 +52,14 @@ public:
     void Place(const Setup& setup);
 
     /// Around the pivot, before the entity's scale and rotation.
-    Rect LocalRect() const { return {-_setup.pivot * _size, (1.0f - _setup.pivot) * _size}; }
+    Rect LocalRect() const { return RectAround(_size); }
     /// The bounds of its four corners.
     Rect WorldRect() const;
     /// The same in pixels. These three throw outside a canvas.
     Rect ScreenRect() const;
+    /// Where `ScreenRect` would be if `outer`, a rectangle above it, were laid out as `outerRect` in its present
+    /// space. Nothing moves.
+    Rect ScreenRectIf(const RectTransform& outer, Rect outerRect) const;
     /// Where its pivot is, in pixels.
     Vec2 ScreenPosition() const;
     /// From pixels to the space of `LocalRect`.
@@ -66,6 +71,10 @@ public:
 private:
     void OnAttach() override;
     static void RefreshUnder(const Entity& entity);
+    /// Its layout within `frame`, the rectangle above it in its parent's space.
+    Vec2 AnchorPointIn(const Rect& frame) const;
+    Vec2 SizeIn(const Rect& frame) const;
+    Rect RectAround(Vec2 size) const { return {-_setup.pivot * size, (1.0f - _setup.pivot) * size}; }
 
     Setup _setup;
     Vec2 _size;

@@ -1,41 +1,102 @@
 #include "services/ads/AboveBanners.h"
 
 #include "engine/core/RefList.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerReceiver.h"
 #include "services/ads/BannerSpace.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 /// Canvas units a second.
 constexpr float kSinkSpeed = 2500;
 
-/// Those on show that need room.
-RefList<AboveBanners>& Roomy() {
+/// Those on show that keep clear.
+RefList<AboveBanners>& KeepingClear() {
     static RefList<AboveBanners> list;
     return list;
 }
 
+RefList<Overhead>& Overheads() {
+    static RefList<Overhead> list;
+    return list;
+}
+
+/// Where an area's content lies in pixels: with the bottom bare, and with it covered.
+struct Layouts {
+    const RectTransform& area;
+    Rect bare, covered;
+    float coveredHeight;
+    const std::vector<Rect>& overheads;
+};
+
+bool TakesTouches(const Entity& entity) {
+    return std::ranges::any_of(entity.Components(), [](const auto& component) {
+        return dynamic_cast<const PointerReceiver*>(component.get()) != nullptr;
+    });
+}
+
+/// Whether nothing drawn or taking touches under `entity` that is clear of the overheads with the bottom bare goes
+/// under one when the bottom is covered. What does not move, the cover does not put there.
+bool StaysClear(const Entity& entity, const Layouts& layouts) {
+    return std::ranges::all_of(entity.Children(), [&](const auto& child) {
+        if (child->template Find<Overhead>()) {
+            return true;
+        }
+        const bool isDrawn = child->template Find<Graphic>();
+        if (isDrawn || TakesTouches(*child)) {
+            const auto& rect = RectTransform::Of(*child);
+            const Rect lifted = rect.ScreenRectIf(layouts.area, layouts.covered);
+            if (lifted.Size().y >= layouts.coveredHeight) {
+                // A backdrop, with what is on it; or a touch area over the whole, under what stands on it.
+                return isDrawn || StaysClear(*child, layouts);
+            }
+            const Rect resting = rect.ScreenRectIf(layouts.area, layouts.bare);
+            const bool goesUnder = std::ranges::any_of(layouts.overheads, [&](const Rect& overhead) {
+                return lifted.Overlaps(overhead) && !resting.Overlaps(overhead);
+            });
+            if (goesUnder) {
+                return false;
+            }
+        }
+        return StaysClear(*child, layouts);
+    });
+}
+
+}
+
+void Overhead::OnAttach() {
+    Overheads().Add(*this);
 }
 
 bool AboveBanners::LeaveRoomFor(float covered) {
+    std::vector<Rect> overheads;
+    Overheads().ForEach(
+        [&](Overhead& overhead) { overheads.push_back(RectTransform::Of(overhead.GetEntity()).ScreenRect()); });
     bool hasRoom = true;
-    Roomy().ForEach([&](const AboveBanners& area) {
-        hasRoom = hasRoom && RectTransform::Of(*area.GetEntity().Parent()).Height() - covered >= area._room;
+    KeepingClear().ForEach([&](const AboveBanners& area) {
+        const auto& rect = area.GetEntity().Get<RectTransform>();
+        const Rect lifted = area.RectAt(covered);
+        hasRoom = hasRoom && StaysClear(area.GetEntity(), {.area = rect,
+                                                           .bare = area.RectAt(0),
+                                                           .covered = lifted,
+                                                           .coveredHeight = rect.ScreenRectIf(rect, lifted).Size().y,
+                                                           .overheads = overheads});
     });
     return hasRoom;
 }
 
-void AboveBanners::OnEnable() {
-    if (_room > 0) {
-        Roomy().Add(*this);
+void AboveBanners::OnAttach() {
+    // Hidden ones too: a panel that shows later may show while the zone is open.
+    if (_keepsClear) {
+        KeepingClear().Add(*this);
     }
-    SetInset(WantedInset());
 }
 
-void AboveBanners::OnDisable() {
-    Roomy().Remove(*this);
+void AboveBanners::OnEnable() {
+    SetInset(WantedInset());
 }
 
 void AboveBanners::OnLateFrame() {
@@ -56,4 +117,11 @@ void AboveBanners::SetInset(float inset) {
     layout.position = {0, inset / 2};
     layout.size = {0, -inset};
     RectTransform::Of(GetEntity()).Place(layout);
+}
+
+Rect AboveBanners::RectAt(float inset) const {
+    // The top edge stays where it is.
+    Rect rect = GetEntity().Get<RectTransform>().LocalRect();
+    rect.min.y += inset - _inset;
+    return rect;
 }

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "services/ads/Advertising.h"
 
 #include <optional>
+
+/// Something that stands along the top of the screen over the controls, such as a bar or a button, in its own
+/// rectangle. Whether it is on show or not, the controls on an `AboveBanners` that keeps clear stay out from under it.
+class Overhead final : public Component {
+private:
+    void OnAttach() override;
+};
 
 /// Keeps the bottom edge of its rectangle, which is stretched over the safe area, above whatever banner is showing.
 /// Whatever is anchored to that edge moves with it.
@@ -12,24 +20,27 @@ public:
     struct Setup {
         /// Also keeps free all that this layout can cover, so that nothing moves when its ad arrives.
         std::optional<EStatusAds> layout;
-        /// How much of its parent's height its content needs, from the bottom edge up. While it is on show, an MREC
-        /// zone that would leave less does not open.
-        float room = 0;
+        /// While it exists, an MREC zone that would lift anything in it that is drawn or takes touches under an
+        /// `Overhead` does not open. What is drawn over the whole rectangle is a backdrop, and an `Overhead` in it
+        /// stands over the rest.
+        bool keepsClear = false;
     };
     AboveBanners() = default;
-    explicit AboveBanners(const Setup& setup) : _layout(setup.layout), _room(setup.room) {}
+    explicit AboveBanners(const Setup& setup) : _layout(setup.layout), _keepsClear(setup.keepsClear) {}
 
-    /// Whether every one on show keeps the room that it needs when this much of the bottom is covered.
+    /// Whether every one that keeps clear, on show or not, does so when this much of the bottom is covered.
     static bool LeaveRoomFor(float covered);
 
 private:
+    void OnAttach() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnLateFrame() override;
     float WantedInset() const;
     void SetInset(float inset);
+    /// Its rectangle, in its present space, when `inset` is covered.
+    Rect RectAt(float inset) const;
 
     std::optional<EStatusAds> _layout;
-    float _room = 0;
+    bool _keepsClear = false;
     float _inset = 0;
 };

@@ -14,7 +14,7 @@
 /// The zone opens only once the player has finished a game. It stays for 5 s or until it is closed: at the start of a
 /// round and after a revive, and every 90 s at home. So a screen that asks for `Banner` or `BannerMRec` leaves
 /// `Reserved` free, and the controls of home and of a round stand on an `AboveBanners`, which lifts them while the
-/// zone is open, unless that would leave it too little room (`AboveBanners::Setup::room`).
+/// zone is open, unless that would lift them under the top bar or the skip button (`AboveBanners::Setup::keepsClear`).
 namespace BannerSpace {
 
 /// The most that `layout` can cover for any player, on this screen with the current remote values.

@@ -1,7 +1,6 @@
 #include "content/games/breaking_ice/Screens.h"
 
 #include "content/round/RoundScreen.h"
-#include "content/services/AdWidgets.h"
 #include "minigames/breaking_ice/PanelControl.h"
 #include "minigames/breaking_ice/PanelInfo.h"
 
@@ -28,7 +27,7 @@ void AddScreens(Entity& root) {
     Entity& info = Kit::AddPanel(screen, "info panel");
     info.Add<PanelInfo>({
         .headsUp = RoundKit::AddHeadsUp(info, true),
-        .tutorialTxt = AddTutorial(Kit::AddAboveBanners(info)),
+        .tutorialTxt = AddTutorial(RoundKit::AddClearOfBanners(info)),
     });
 }
 

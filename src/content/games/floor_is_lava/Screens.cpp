@@ -53,9 +53,8 @@ void AddNoPlacesNotice(Entity& panel) {
 void AddInfoPanel(Entity& screen) {
     Entity& panel = Kit::AddPanel(screen, "info panel");
     AddNoPlacesNotice(panel);
-    panel.Add<PanelInfo>(
-        {.headsUp = RoundKit::AddHeadsUp(panel, false),
-         .playerFinishTxt = Kit::AddCounter(panel, At::TopLeft(205, -100).Sized(280, 88), Icon::Flag).label});
+    panel.Add<PanelInfo>({.headsUp = RoundKit::AddHeadsUp(panel, false),
+                          .playerFinishTxt = RoundKit::AddLeftCounter(panel, Icon::Flag)});
 }
 
 }

@@ -4,7 +4,6 @@
 #include "foundation/core/MiniGameEventManager.h"
 #include "minigames/green_light_red_light/PanelControl.h"
 #include "minigames/green_light_red_light/PanelInfo.h"
-#include "services/ads/AboveBanners.h"
 
 namespace MiniGame::GreenLightRedLight {
 namespace {
@@ -25,9 +24,7 @@ void AddShieldPanel(Entity& screen) {
 Entity& AddTutorial(Entity& panel) {
     Entity& tutorial = Kit::AddGroup(panel, "tutorial");
     Kit::AddHintLine(tutorial, kHintPlace, "Run on green, freeze on red!");
-    Entity& controls = Kit::AddGroup(tutorial, "controls");
-    controls.Add<AboveBanners>();
-    Kit::AddHand(controls, RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
+    Kit::AddHand(RoundKit::AddClearOfBanners(tutorial), RoundKit::kLoneJoystickPlace, Kit::Gesture::Circle);
     return tutorial;
 }
 

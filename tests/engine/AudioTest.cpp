@@ -168,7 +168,7 @@ protected:
 
     bool KeepsTheIdleClipsStartedLastAndAllThatPlay() {
         OpenWith("null");
-        // Ten seconds are 0.9 MB: four of them are more than the output keeps of clips that no voice plays.
+        // Ten seconds are 0.9 MB: three of them are more than the output keeps of clips that no voice plays.
         std::array<std::atomic<int>, 5> made{};
         std::vector<std::shared_ptr<const AudioClip>> clips;
         for (std::atomic<int>& count : made) {

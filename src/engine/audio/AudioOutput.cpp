@@ -22,8 +22,9 @@ namespace {
 // OpenAL ramps a change of gain over its next block of samples; this is long enough for any block size.
 constexpr float kFadeSeconds = 0.1f;
 /// Copies of clips that no voice plays, kept so that the sounds a screen repeats start at once. A clip let go of is
-/// produced again when it is next played, which for all but the music takes a few milliseconds.
-constexpr std::size_t kIdleBufferBytes = 3 << 20;
+/// produced again when it is next played, which for all but the music takes a few milliseconds; a piece of music is
+/// larger than this, so it is let go of as soon as it stops.
+constexpr std::size_t kIdleBufferBytes = 2 << 20;
 
 /// Discards standard error while it lives.
 class QuietStandardError {

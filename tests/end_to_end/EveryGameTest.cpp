@@ -142,6 +142,10 @@ TEST_P(EveryGameTest, TheStartAndTheReviveLeaveTheControlsClearAndTheHumanInSigh
             RatingGate::Open();
             game->Open(GetParam().mode);
             game->Wait(1);
+            // The tallest screen has room for it in every game.
+            if (isPaid && screen.y == 1260) {
+                EXPECT_TRUE(game->WaitFor([] { return BannerSpace::Covered() > 700; }, 3));
+            }
             ExpectTheControlsInTheClear(screen);
             game->Play(Goal::Lose);
             WatchVideo("revive");

@@ -31,7 +31,9 @@ void AddSoundManager(Entity& entity) {
         .audioParent = entity,
     });
     // The home screen's music is heard first, as the screen opens; every other clip is made when it is first played.
-    for (const auto& clip : sounds.GetSoundInfo(SoundType::Music_Home)->audioClip) {
-        System::Get<AudioSystem>().Preload(clip);
+    if (const SomeSound* music = sounds.GetSoundInfo(SoundType::Music_Home)) {
+        for (const auto& clip : music->audioClip) {
+            System::Get<AudioSystem>().Preload(clip);
+        }
     }
 }

@@ -16,6 +16,8 @@ public:
         Ref<RectTransform> body;
         /// Both are missing from a button of bare text.
         Ref<Image> face, lip;
+        /// `disabled` is the grey style's own tone: the face is given it, since shading the usual colour grey would
+        /// leave a green button darker than a yellow one.
         Colors usual, disabled;
         float sink = 10;
     };

@@ -22,8 +22,8 @@ namespace {
 // OpenAL ramps a change of gain over its next block of samples; this is long enough for any block size.
 constexpr float kFadeSeconds = 0.1f;
 /// Copies of clips that no voice plays, kept so that the sounds a screen repeats start at once. A clip let go of is
-/// produced again when it is next played, which for all but the music takes a few milliseconds; a piece of music is
-/// larger than this, so it is let go of as soon as it stops.
+/// produced again when it is next played: an effect in some tens of milliseconds, a piece of music in some tenths of a
+/// second. One larger than this on its own, such as a piece of music, goes as soon as it stops.
 constexpr std::size_t kIdleBufferBytes = 2 << 20;
 
 /// Discards standard error while it lives.
@@ -148,21 +148,26 @@ void AudioOutput::LetGoOfIdleBuffers() {
     const auto isPlayed = [this](const Buffer& buffer) {
         return std::ranges::any_of(_bufferOfVoice, [&](const auto& voice) { return voice.second == buffer.name; });
     };
+    // The one started longest ago goes first, but one too large to keep goes before any.
+    const auto goesBefore = [](const Buffer& one, const Buffer& other) {
+        const bool tooLarge = one.bytes > kIdleBufferBytes, otherTooLarge = other.bytes > kIdleBufferBytes;
+        return tooLarge != otherTooLarge ? tooLarge : one.lastStart < other.lastStart;
+    };
     while (true) {
         std::size_t idleBytes = 0;
-        auto oldest = _buffers.end();
+        auto first = _buffers.end();
         for (auto entry = _buffers.begin(); entry != _buffers.end(); ++entry) {
             if (!isPlayed(entry->second)) {
                 idleBytes += entry->second.bytes;
-                if (oldest == _buffers.end() || entry->second.lastStart < oldest->second.lastStart) {
-                    oldest = entry;
+                if (first == _buffers.end() || goesBefore(entry->second, first->second)) {
+                    first = entry;
                 }
             }
         }
         if (idleBytes <= kIdleBufferBytes) {
             return;
         }
-        alDeleteBuffers(1, &oldest->second.name);
-        _buffers.erase(oldest);
+        alDeleteBuffers(1, &first->second.name);
+        _buffers.erase(first);
     }
 }

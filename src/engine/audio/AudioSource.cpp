@@ -31,9 +31,7 @@ void AudioSource::Play() {
         return;
     }
     _state = State::Playing;
-    if (_wantedFrom) {
-        _wantedFrom = 0; // already asked for
-    }
+    _wantedFrom.reset();
     _position = 0;
     UpdateVoice();
 }
@@ -84,7 +82,7 @@ void AudioSource::UpdateVoice() {
             // A sound that waited for its samples starts late, from where it was wanted, rather than lose its start.
             _voice = output->Start(_clip, _wantedFrom.value_or(_position), settings);
             _wantedFrom.reset();
-            if (audio._loader) {
+            if (audio._loader && _voice != AudioOutput::kNoVoice && _clip->IsReady()) {
                 _clip->DropSamples(); // Only a loopback output is opened again and again by one process.
             }
         } else if (wanted && !_wantedFrom) {

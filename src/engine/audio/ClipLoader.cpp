@@ -1,18 +1,24 @@
 #include "engine/audio/ClipLoader.h"
 
+#include <algorithm>
+
 ClipLoader::ClipLoader() : _worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void ClipLoader::Load(std::shared_ptr<const AudioClip> clip) {
     const std::scoped_lock lock(_mutex);
-    _queue.push_back(std::move(clip));
-    _queued.notify_one();
+    if (clip != _inHand && std::ranges::find(_queue, clip) == _queue.end()) {
+        _queue.push_back(std::move(clip));
+        _queued.notify_one();
+    }
 }
 
 void ClipLoader::LoadNext(std::shared_ptr<const AudioClip> clip) {
     const std::scoped_lock lock(_mutex);
-    std::erase(_queue, clip);
-    _queue.push_front(std::move(clip));
-    _queued.notify_one();
+    if (clip != _inHand) {
+        std::erase(_queue, clip);
+        _queue.push_front(std::move(clip));
+        _queued.notify_one();
+    }
 }
 
 void ClipLoader::Work(const std::stop_token& stop) {
@@ -20,6 +26,8 @@ void ClipLoader::Work(const std::stop_token& stop) {
         if (!clip->IsReady()) {
             clip->Samples();
         }
+        const std::scoped_lock lock(_mutex);
+        _inHand.reset();
     }
 }
 
@@ -29,7 +37,7 @@ std::shared_ptr<const AudioClip> ClipLoader::Take(const std::stop_token& stop) {
     if (stop.stop_requested()) {
         return nullptr;
     }
-    auto clip = std::move(_queue.front());
+    _inHand = std::move(_queue.front());
     _queue.pop_front();
-    return clip;
+    return _inHand;
 }

@@ -12,6 +12,7 @@ class ClipLoader {
 public:
     ClipLoader();
 
+    /// Both do nothing for a clip that is being produced or already waits, but for moving it ahead.
     void Load(std::shared_ptr<const AudioClip> clip);
     /// Ahead of everything that waits: something wants to play it now.
     void LoadNext(std::shared_ptr<const AudioClip> clip);
@@ -24,5 +25,6 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _queued;
     std::deque<std::shared_ptr<const AudioClip>> _queue;
+    std::shared_ptr<const AudioClip> _inHand;
     std::jthread _worker;
 };

@@ -24,11 +24,11 @@ public:
     struct Setup {
         Ref<Label> coinRewardTxt, coinRewardX3Txt;
         Ref<Button> btX3Reward;
-        /// Takes the lucky bar's bonus.
-        Ref<Button> btnGet;
         /// Wiggles while the triple is on offer.
         Ref<Entity> x3Icon;
         Ref<Entity> btnContinue;
+        /// Takes the lucky bar's bonus.
+        Ref<Button> btnGet;
         /// The rewards, and the skin offer that replaces them.
         Ref<Entity> content1Obj, content2Obj;
         Ref<CoinEffect> coinEffect;

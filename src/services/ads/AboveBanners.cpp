@@ -38,18 +38,29 @@ bool TakesTouches(const Entity& entity) {
     });
 }
 
+bool CoversTheWhole(Entity& entity, const Layouts& layouts) {
+    return RectTransform::Of(entity).ScreenRectIf(layouts.area, layouts.covered).Size().y >= layouts.coveredHeight;
+}
+
+/// A group with a backdrop or a dimmer over the whole: a page over the round, such as a picker, with its own top.
+bool IsPage(const Entity& entity, const Layouts& layouts) {
+    return std::ranges::any_of(entity.Children(), [&](const auto& child) {
+        return child->template Find<Graphic>() && CoversTheWhole(*child, layouts);
+    });
+}
+
 /// Whether nothing drawn or taking touches under `entity` that is clear of the overheads with the bottom bare goes
 /// under one when the bottom is covered. What does not move, the cover does not put there.
 bool StaysClear(const Entity& entity, const Layouts& layouts) {
     return std::ranges::all_of(entity.Children(), [&](const auto& child) {
-        if (child->template Find<Overhead>()) {
+        if (child->template Find<Overhead>() || IsPage(*child, layouts)) {
             return true;
         }
         const bool isDrawn = child->template Find<Graphic>();
         if (isDrawn || TakesTouches(*child)) {
             const auto& rect = RectTransform::Of(*child);
             const Rect lifted = rect.ScreenRectIf(layouts.area, layouts.covered);
-            if (lifted.Size().y >= layouts.coveredHeight) {
+            if (CoversTheWhole(*child, layouts)) {
                 // A backdrop, with what is on it; or a touch area over the whole, under what stands on it.
                 return isDrawn || StaysClear(*child, layouts);
             }
@@ -79,11 +90,12 @@ bool AboveBanners::LeaveRoomFor(float covered) {
     KeepingClear().ForEach([&](const AboveBanners& area) {
         const auto& rect = area.GetEntity().Get<RectTransform>();
         const Rect lifted = area.RectAt(covered);
-        hasRoom = hasRoom && StaysClear(area.GetEntity(), {.area = rect,
-                                                           .bare = area.RectAt(0),
-                                                           .covered = lifted,
-                                                           .coveredHeight = rect.ScreenRectIf(rect, lifted).Size().y,
-                                                           .overheads = overheads});
+        const Layouts layouts{.area = rect,
+                              .bare = area.RectAt(0),
+                              .covered = lifted,
+                              .coveredHeight = rect.ScreenRectIf(rect, lifted).Size().y,
+                              .overheads = overheads};
+        hasRoom = hasRoom && (IsPage(area.GetEntity(), layouts) || StaysClear(area.GetEntity(), layouts));
     });
     return hasRoom;
 }

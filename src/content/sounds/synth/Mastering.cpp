@@ -27,7 +27,7 @@ Wave Fit(Wave wave, Ending ending, std::size_t size) {
 /// The RMS level of the loudest moment, leaving out the bass, to which the ear is less sensitive.
 float Loudness(const Wave& wave) {
     const std::span<const float> samples = wave.Samples();
-    StateVariableFilter heard(120, 0.7f, {.high = 1}, samples.size());
+    StateVariableFilter heard(120, kFlatQ, {.high = 1}, samples.size());
     std::vector<float> window(SampleCount(0.15f));
     double energy = 0;
     double most = 0;

@@ -16,6 +16,12 @@ float Progress(std::size_t index, std::size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
 
+/// A quarter sine, from 0 at the start of a fade of `length` samples: two unrelated sounds faded across each other keep
+/// their loudness.
+float FadeGain(std::size_t index, std::size_t length) {
+    return std::sin(Progress(index, length) * kPi / 2);
+}
+
 /// One of a room's paths: a delay line, fed back through a gentle low-pass, that the echoes go round.
 class Echoes {
 public:
@@ -110,12 +116,11 @@ Wave Wave::Fade(float in, float out) && {
     const std::size_t size = _samples.size();
     const std::size_t rise = std::min(SampleCount(in), size);
     const std::size_t fall = std::min(SampleCount(out), size);
-    // Quarter sines: two unrelated sounds faded across each other keep their loudness.
     for (std::size_t i = 0; i < rise; ++i) {
-        _samples[i] *= std::sin(Progress(i, rise) * kPi / 2);
+        _samples[i] *= FadeGain(i, rise);
     }
     for (std::size_t i = 0; i < fall; ++i) {
-        _samples[size - 1 - i] *= std::sin(Progress(i, fall) * kPi / 2);
+        _samples[size - 1 - i] *= FadeGain(i, fall);
     }
     return std::move(*this);
 }
@@ -171,7 +176,7 @@ Wave Wave::Reverb(float wet, float tail) && {
     constexpr std::array<std::size_t, 6> kEchoDelays{1031, 1201, 1327, 1481, 1667, 1847};
     constexpr std::array<std::size_t, 3> kDiffusionDelays{521, 313, 131};
     constexpr std::size_t kBlock = 4096;
-    constexpr float kRumbleCutoff = 200;
+    constexpr float kRoomCutoff = 200;
 
     _samples.resize(_samples.size() + SampleCount(tail));
     const std::size_t size = _samples.size();
@@ -180,7 +185,7 @@ Wave Wave::Reverb(float wet, float tail) && {
         echoes.emplace_back(delay, tail);
     }
     std::vector<Diffuser> diffusers(kDiffusionDelays.begin(), kDiffusionDelays.end());
-    StateVariableFilter rumble(kRumbleCutoff, 0.7f, {.high = 1}, size);
+    StateVariableFilter rumble(kRoomCutoff, kFlatQ, {.high = 1}, size);
     const std::size_t fall = std::min(SampleCount(tail / 2), size);
     const float gain = wet / kEchoDelays.size();
 
@@ -199,7 +204,7 @@ Wave Wave::Reverb(float wet, float tail) && {
         for (std::size_t i = start; i < start + block.size(); ++i) {
             float echo = rumble.Next(i, block[i - start]);
             if (i >= size - fall) {
-                echo *= std::sin(Progress(size - 1 - i, fall) * kPi / 2); // the fade of `Fade`
+                echo *= FadeGain(size - 1 - i, fall);
             }
             _samples[i] += echo * gain;
         }

@@ -13,6 +13,9 @@ inline constexpr float kRate = AudioClip::kSampleRate;
 
 std::size_t SampleCount(float seconds);
 
+/// The resonance of a filter that neither rings nor dulls the edge of its band.
+inline constexpr float kFlatQ = 0.7f;
+
 /// A state-variable filter with trapezoidal integrators, which stays stable however fast its frequency moves. It runs
 /// one sample at a time over a sound of `length` samples, along which `frequency` changes.
 class StateVariableFilter {
@@ -62,8 +65,8 @@ public:
     Wave Decay(float time) &&;
     Wave Tremolo(float rate, float depth) &&;
 
-    Wave LowPass(const Curve& cutoff, float q = 0.7f) &&;
-    Wave HighPass(const Curve& cutoff, float q = 0.7f) &&;
+    Wave LowPass(const Curve& cutoff, float q = kFlatQ) &&;
+    Wave HighPass(const Curve& cutoff, float q = kFlatQ) &&;
     /// Unit gain at the centre.
     Wave BandPass(const Curve& centre, float q) &&;
     /// Soft saturation; keeps a peak of 1 at 1.

@@ -99,6 +99,23 @@ TEST_F(NavigationTest, AnAgentCanBeSteeredStoppedMovedAndOutliveItsMesh) {
     EXPECT_EQ(agent.Velocity(), Vec3{});
 }
 
+TEST_F(NavigationTest, AFloorBuiltAgainIsBakedAgainOnlyWhereItDiffers) {
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.5f));
+    stage.Destroy();
+    RunFrames();
+    for (const float blockX : {0.0f, 8.0f, 0.0f}) {
+        Entity& again = Spawn("again");
+        again.Add<NavMesh>();
+        again.Add<BoxCollider>({.size = {20, 1, 20}, .center = {0, -0.5f, 0}});
+        again.Add<BoxCollider>({.size = {6, 4, 3}, .center = {blockX, 2, 0}});
+        RunFrames();
+        EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, 0.5f).has_value(), blockX != 0) << blockX;
+        EXPECT_EQ(NavMesh::SamplePosition({8, 0, 0}, 0.5f).has_value(), blockX != 8) << blockX;
+        again.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(NavigationTest, SamplesLieOnTheFloorAndNeverInsideASolid) {
     EXPECT_TRUE(Near(NavMesh::SamplePosition({5, 1, 5}, 2).value(), {5, 0, 5}, 0.005f));
     EXPECT_TRUE(Near(NavMesh::SamplePosition({0, 0, 0.5f}, 2).value(), {0, 0, 1.95f}, 0.15f));

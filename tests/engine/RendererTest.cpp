@@ -306,20 +306,19 @@ TEST_F(RendererTest, ASoftPictureIsRasterisedNoLargerThanItsStatedSize) {
     EXPECT_EQ(width(Sprite::Load("glow.svg").TextureAt(32)), 16 * 32);
 }
 
-TEST_F(RendererTest, ASpriteGivenItsSizeIsNotDrawnUntilShown) {
-    int draws = 0;
-    const Sprite square(std::make_shared<Texture>(Texture::Setup{.draw =
-                                                                     [&] {
-                                                                         ++draws;
-                                                                         return Bitmap(8, 8, kRed);
-                                                                     }}),
-                        {8, 8});
-    EXPECT_EQ(square.Size(), Vec2(8, 8));
-    EXPECT_EQ(draws, 0);
+TEST_F(RendererTest, ADrawnSpriteIsNotDrawnUntilShownAndThenAtTheSizeShown) {
+    std::vector<float> scales;
+    const Sprite square = Sprite::Drawn({64, 64}, [&](float scale) {
+        scales.push_back(scale);
+        const int side = RoundToInt(64 * scale);
+        return Bitmap(side, side, kRed);
+    });
+    EXPECT_EQ(square.Size(), Vec2(64, 64));
+    EXPECT_TRUE(scales.empty());
     DrawList list;
-    list.AddRect(square.TextureAt(1), {{0, 0}, {100, 100}}, kWhite);
+    list.AddRect(square.TextureAt(0.5f), {{0, 0}, {100, 100}}, kWhite);
     Shoot(list);
-    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(scales, std::vector<float>{0.5f});
     EXPECT_TRUE(Shows(50, 50, kRed));
 }
 

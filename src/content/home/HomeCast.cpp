@@ -147,3 +147,15 @@ void AddHomeCast(Entity& stage) {
     BuildGuardModel(guard);
     guard.Add<BlobShadow>({.radius = 0.8f, .groundHeight = 0.045f});
 }
+
+std::vector<std::string_view> HomeCastModels() {
+    std::vector<std::string_view> models;
+    for (const Step& step : kSteps) {
+        models.emplace_back(step.model);
+    }
+    for (const Extra& onlooker : kOnlookers) {
+        models.emplace_back(onlooker.model);
+    }
+    models.insert(models.end(), kRunners.begin(), kRunners.end());
+    return models;
+}

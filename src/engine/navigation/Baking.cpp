@@ -1,9 +1,13 @@
 #include "engine/navigation/Baking.h"
 
+#include "engine/core/System.h"
+
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <cstring>
 #include <limits>
 
 namespace Navigation {
@@ -64,9 +68,10 @@ public:
                                       *_heights));
     }
 
-    MeshPtr Pack() {
+    /// Detour's data for one tile; empty when there is nothing to walk on.
+    std::vector<unsigned char> Pack() {
         if (_polygons->npolys == 0) {
-            return nullptr;
+            return {};
         }
         // Detour's queries pass over polygons without a flag.
         std::fill_n(_polygons->flags, _polygons->npolys, 1);
@@ -95,9 +100,9 @@ public:
         unsigned char* data = nullptr;
         int size = 0;
         Require(dtCreateNavMeshData(&params, &data, &size));
-        MeshPtr mesh(dtAllocNavMesh());
-        Require(dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
-        return mesh;
+        std::vector<unsigned char> packed(data, data + size);
+        dtFree(data);
+        return packed;
     }
 
 private:
@@ -142,16 +147,51 @@ private:
     Owned<rcPolyMeshDetail> _heights{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
+/// What has been baked in this launch, by what from: a round's floor is the same each time it is played.
+struct Baked final : System {
+    struct Entry {
+        std::vector<Surface> solids;
+        NavMesh::Setup setup;
+        std::vector<unsigned char> data;
+    };
+    std::vector<Entry> entries;
+};
+
+const std::vector<unsigned char>& Packed(const std::vector<Surface>& solids, const NavMesh::Setup& setup) {
+    std::vector<Baked::Entry>& entries = System::Get<Baked>().entries;
+    const auto found = std::ranges::find_if(
+        entries, [&](const Baked::Entry& entry) { return entry.setup == setup && entry.solids == solids; });
+    if (found != entries.end()) {
+        return found->data;
+    }
+    Baker baker(setup);
+    baker.Rasterize(solids);
+    baker.Polygonize();
+    return entries.emplace_back(Baked::Entry{solids, setup, baker.Pack()}).data;
+}
+
 }
 
 MeshPtr Bake(const std::vector<Surface>& solids, const NavMesh::Setup& setup) {
     if (solids.empty()) {
         return nullptr;
     }
-    Baker baker(setup);
-    baker.Rasterize(solids);
-    baker.Polygonize();
-    return baker.Pack();
+    const std::vector<unsigned char>& packed = Packed(solids, setup);
+    if (packed.empty()) {
+        return nullptr;
+    }
+    // The mesh takes its own copy, which it frees.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(packed.size()), DT_ALLOC_PERM));
+    if (!data) {
+        throw std::bad_alloc();
+    }
+    std::memcpy(data, packed.data(), packed.size());
+    MeshPtr mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(packed.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        throw std::bad_alloc();
+    }
+    return mesh;
 }
 
 }

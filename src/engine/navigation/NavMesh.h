@@ -21,6 +21,8 @@ public:
         float stepHeight = 0.3f;
         float maxSlope = 45;
         float cellSize = 0.1f;
+
+        friend bool operator==(const Setup&, const Setup&) = default;
     };
     NavMesh();
     explicit NavMesh(const Setup& setup);

@@ -28,18 +28,28 @@ Sprite RoundSprite(float (*alpha)(float)) {
 
 class Sprite::Source {
 public:
-    explicit Source(TexturePtr texture) : Source(texture, {texture->Picture().Width(), texture->Picture().Height()}) {
+    using Drawing = std::function<Bitmap(float scale)>;
+
+    explicit Source(TexturePtr texture)
+        : _size(texture->Picture().Width(), texture->Picture().Height()), _natural(texture),
+          _scene(std::move(texture)) {
         _natural->DropPicture();
     }
-    Source(TexturePtr texture, Vec2 size) : _size(size), _natural(texture), _scene(std::move(texture)) {}
-    Source(std::string_view name, bool soft)
-        : _file(std::make_shared<PictureFile>(name)), _size(_file->Size()),
-          _largestScale(soft ? 1 : kLargestRaster / std::max(_size.x, _size.y)) {}
+    Source(Vec2 size, Drawing draw, bool soft)
+        : _size(size), _draw(std::move(draw)), _vector(true),
+          _largestScale(soft ? 1 : kLargestRaster / std::max(size.x, size.y)) {}
+    explicit Source(const std::shared_ptr<const PictureFile>& file) : _size(file->Size()), _draw(DrawingOf(file)) {}
+
+    static std::shared_ptr<Source> Of(std::string_view name, bool soft) {
+        const auto file = std::make_shared<PictureFile>(name);
+        return file->IsVector() ? std::make_shared<Source>(file->Size(), DrawingOf(file), soft)
+                                : std::make_shared<Source>(file);
+    }
 
     Vec2 Size() const { return _size; }
 
     const Texture& At(float pixelsPerUnit) {
-        if (!IsVector()) {
+        if (!_vector) {
             return pixelsPerUnit < 0.5f ? *ForScene() : Made(_natural, 1, false);
         }
         // Half-octave steps, rounded up: few rasters however it is tweened, and each is shrunk too little to shimmer.
@@ -50,23 +60,27 @@ public:
     }
 
     const TexturePtr& ForScene() {
-        Made(_scene, IsVector() ? std::max(1.0f, kSceneRaster / std::max(Size().x, Size().y)) : 1, true);
+        Made(_scene, _vector ? std::max(1.0f, kSceneRaster / std::max(Size().x, Size().y)) : 1, true);
         return _scene;
     }
 
 private:
-    bool IsVector() const { return _file && _file->IsVector(); }
+    static Drawing DrawingOf(const std::shared_ptr<const PictureFile>& file) {
+        return [file](float scale) { return file->Draw(scale); };
+    }
 
     const Texture& Made(TexturePtr& texture, float scale, bool mipmaps) const {
         if (!texture) {
             texture = std::make_shared<Texture>(
-                Texture::Setup{.mipmaps = mipmaps, .draw = [file = _file, scale] { return file->Draw(scale); }});
+                Texture::Setup{.mipmaps = mipmaps, .draw = [draw = _draw, scale] { return draw(scale); }});
         }
         return *texture;
     }
 
-    std::shared_ptr<const PictureFile> _file;
     Vec2 _size;
+    /// Empty for a texture given whole.
+    Drawing _draw;
+    bool _vector = false;
     float _largestScale = 1;
     TexturePtr _natural, _scene;
     std::map<int, TexturePtr> _rasters;
@@ -74,8 +88,9 @@ private:
 
 Sprite::Sprite(TexturePtr texture) : _source(texture ? std::make_shared<Source>(std::move(texture)) : nullptr) {}
 
-Sprite::Sprite(TexturePtr texture, Vec2 size)
-    : _source(texture ? std::make_shared<Source>(std::move(texture), size) : nullptr) {}
+Sprite Sprite::Drawn(Vec2 size, std::function<Bitmap(float scale)> draw) {
+    return Sprite(std::make_shared<Source>(size, std::move(draw), false));
+}
 
 Sprite Sprite::Load(std::string_view assetName) {
     return Loaded(assetName, false);
@@ -89,7 +104,7 @@ Sprite Sprite::Loaded(std::string_view assetName, bool soft) {
     static std::map<std::pair<std::filesystem::path, bool>, Sprite> loaded;
     Sprite& sprite = loaded[{Assets::Root() / assetName, soft}];
     if (!sprite) {
-        sprite._source = std::make_shared<Source>(assetName, soft);
+        sprite._source = Source::Of(assetName, soft);
     }
     return sprite;
 }

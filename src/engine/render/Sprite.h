@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -19,8 +20,9 @@ public:
     Sprite() = default;
     /// As large as the texture's picture, which is drawn to tell.
     explicit Sprite(TexturePtr texture);
-    /// For a texture that draws its picture when wanted, of this size: it is not drawn until it is shown.
-    Sprite(TexturePtr texture, Vec2 size);
+    /// A picture that `draw` makes at any scale, `size` pixels large at 1, such as an SVG written in code. Like an SVG
+    /// asset, it is not drawn until it is shown, and then at the size shown.
+    static Sprite Drawn(Vec2 size, std::function<Bitmap(float scale)> draw);
 
     /// An SVG or PNG asset, such as "sprites/coin.svg". Throws `AssetError` at once when it is missing or cut
     /// short; it is decoded only when needed, and throws then when it is otherwise malformed.
@@ -53,6 +55,7 @@ private:
     class Source;
 
     static Sprite Loaded(std::string_view assetName, bool soft);
+    explicit Sprite(std::shared_ptr<Source> source) : _source(std::move(source)) {}
 
     std::shared_ptr<Source> _source;
     Border _border;

@@ -61,7 +61,7 @@ Bitmap DrawSugar() {
     return rolled;
 }
 
-Bitmap DrawPreview(const Design& design) {
+Bitmap DrawPreview(const Design& design, float scale) {
     constexpr float kTinRadius = kCandyRadius + 0.5f;
     std::string shapes = Disc({}, kTinRadius, "#2B1D3A") + Disc({}, kTinRadius - 0.13f, "#DDE3F2") +
                          Disc({}, kCandyRadius + 0.12f, "#7E87A8") + Disc({}, kCandyRadius, "url(#sugar)") +
@@ -72,7 +72,7 @@ Bitmap DrawPreview(const Design& design) {
     for (const Vec2& dot : design.dots) {
         shapes += Disc(dot, 0.15f, "#7A3C10");
     }
-    return Draw(shapes, 2 * kTinRadius + 0.1f, kPreviewSide);
+    return Draw(shapes, 2 * kTinRadius + 0.1f, std::max(1, RoundToInt(kPreviewSide * scale)));
 }
 
 }
@@ -86,8 +86,7 @@ Sprite PreviewOf(const Design& design) {
     static std::map<const Design*, Sprite> drawn;
     Sprite& sprite = drawn[&design];
     if (!sprite) {
-        sprite = Sprite(std::make_shared<Texture>(Texture::Setup{.draw = [&design] { return DrawPreview(design); }}),
-                        Vec2{kPreviewSide});
+        sprite = Sprite::Drawn(Vec2{kPreviewSide}, [&design](float scale) { return DrawPreview(design, scale); });
     }
     return sprite;
 }

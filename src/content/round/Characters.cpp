@@ -50,8 +50,8 @@ private:
 };
 
 /// Shows which chicken is the human's, and cheers its win. The marker stays snug over the head wherever the body
-/// leans, jumps or falls, and nothing hides it, so that it never reads as over a chicken nearby; the ring is there
-/// only while the human stands in play.
+/// leans, jumps or falls, and nothing hides it: neither a chicken nearby, over which it would seem to be, nor what the
+/// human falls into. The ring is there only while the human stands in play.
 class Spotlight final : public Component {
 public:
     struct Setup {
@@ -73,15 +73,16 @@ private:
         const auto& human = GetEntity().Get<MiniGame::PlayerBase>();
         _setup.ring->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
         const float scale = GetEntity().Scale().x;
-        _setup.marker->SetPosition(HeadTop() + kUp * (kMarkerGap + _setup.lift) * scale);
+        Entity& marker = *_setup.marker;
+        marker.SetPosition(HeadTop() + kUp * (kMarkerGap + _setup.lift) * scale);
         if (const Ref<Camera> camera = Camera::Main()) {
-            const Vec3 place = _setup.marker->Position();
+            const Vec3 place = marker.Position();
             const float pixels =
                 camera->WorldToScreen(place + camera->GetEntity().Right()).x - camera->WorldToScreen(place).x;
             if (pixels > 0) {
                 const float width =
                     std::max(kMarkerWidth * Screen::Size().x / pixels, kMarkerHeadShare * kHeadWidth * scale);
-                _setup.marker->SetLocalScale(width / scale);
+                marker.SetLocalScale(width / scale);
             }
         }
     }
@@ -90,10 +91,11 @@ private:
     Vec3 HeadTop() const {
         if (const Ref<Entity> head = GetEntity().FindChild(Chicken::Bone::kHead)) {
             if (const auto* look = head->Find<MeshRenderer>(); look && look->GetMesh()) {
-                return head->LocalToWorld({0, look->GetMesh()->GetBounds().max.y, 0});
+                // Straight up from the neck, however the head tilts, so that it stays over the head as the body falls.
+                return head->DrawPosition() + kUp * look->GetMesh()->GetBounds().max.y * head->Scale().y;
             }
         }
-        return GetEntity().LocalToWorld({0, kMarkerHeight, 0});
+        return GetEntity().DrawPosition() + kUp * kMarkerHeight * GetEntity().Scale().y;
     }
 
     Setup _setup;

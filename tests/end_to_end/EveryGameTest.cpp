@@ -163,7 +163,7 @@ TEST_P(EveryGameTest, TheStartAndTheReviveLeaveTheControlsClearAndTheHumanInSigh
                 const Camera& camera = *Camera::Main();
                 const Entity& human = player->GetEntity();
                 const Vec3 feet = camera.WorldToScreen(human.Position());
-                const Vec3 tip = camera.WorldToScreen(human.FindChild("marks")->FindChild("marker")->Position());
+                const Vec3 tip = camera.WorldToScreen(human.FindChild("marker")->Position());
                 const float halfWidth = 0.06f * screen.x;
                 const Rect seen{{feet.x - halfWidth, feet.y}, {feet.x + halfWidth, tip.y}};
                 for (const auto& part : parts) {

@@ -1,5 +1,6 @@
 #include "content/round/Characters.h"
 
+#include "content/characters/ChickenShape.h"
 #include "content/effects/Effects.h"
 #include "content/ui/Palette.h"
 #include "engine/core/Screen.h"
@@ -17,10 +18,17 @@ namespace RoundKit {
 namespace {
 
 constexpr Vec3 kMiddle{0, kCharacterHeight / 2, 0};
-constexpr float kMarkerHeight = 2;
-constexpr float kMarkerBob = 0.18f;
-/// The marker's width as a share of the screen's, however far away the camera is.
+/// Where the marker's tip is over a character that has no head to follow.
+constexpr float kMarkerHeight = Chicken::kHeight;
+/// Between the top of the head, hat and all, and the marker's tip.
+constexpr float kHeadWidth = 2 * Chicken::kHeadRadii.x;
+constexpr float kMarkerGap = 0;
+/// As a share of the marker's width, so that it bobs as much on screen however far away the camera is.
+constexpr float kMarkerBob = 0.06f;
+/// The marker's width as a share of the screen's, however far away the camera is, and at the least as a share of
+/// a head's width, so that it still looks like the head's own in a close-up.
 constexpr float kMarkerWidth = 0.125f;
+constexpr float kMarkerHeadShare = 0.75f;
 /// Among blended things: over dust and smoke.
 constexpr int kMarkerOrder = 10;
 
@@ -41,11 +49,14 @@ private:
     Ref<ParticleEmitter> _feathers;
 };
 
-/// Shows which chicken is the human's while it is in play, and cheers its win.
+/// Shows which chicken is the human's, and cheers its win. The marker stays snug over the head wherever the body
+/// leans, jumps or falls, and nothing hides it: neither a chicken nearby, over which it would seem to be, nor what the
+/// human falls into. The ring is there only while the human stands in play.
 class Spotlight final : public Component {
 public:
     struct Setup {
-        Ref<Entity> marks, marker;
+        Ref<Entity> ring, marker;
+        float lift = 0;
         Ref<ParticleEmitter> confetti;
     };
     explicit Spotlight(const Setup& setup) : _setup(setup) {}
@@ -60,22 +71,38 @@ private:
 
     void OnLateFrame() override {
         const auto& human = GetEntity().Get<MiniGame::PlayerBase>();
-        _setup.marks->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
+        _setup.ring->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
+        const float scale = GetEntity().Scale().x;
+        Entity& marker = *_setup.marker;
+        marker.SetPosition(HeadTop() + kUp * (kMarkerGap + _setup.lift) * scale);
         if (const Ref<Camera> camera = Camera::Main()) {
-            const Vec3 place = _setup.marker->Position();
+            const Vec3 place = marker.Position();
             const float pixels =
                 camera->WorldToScreen(place + camera->GetEntity().Right()).x - camera->WorldToScreen(place).x;
             if (pixels > 0) {
-                _setup.marker->SetLocalScale(kMarkerWidth * Screen::Size().x / pixels / GetEntity().Scale().x);
+                const float width =
+                    std::max(kMarkerWidth * Screen::Size().x / pixels, kMarkerHeadShare * kHeadWidth * scale);
+                marker.SetLocalScale(width / scale);
             }
         }
+    }
+
+    /// The skin may change, so the head is looked for afresh.
+    Vec3 HeadTop() const {
+        if (const Ref<Entity> head = GetEntity().FindChild(Chicken::Bone::kHead)) {
+            if (const auto* look = head->Find<MeshRenderer>(); look && look->GetMesh()) {
+                // Straight up from the neck, however the head tilts, so that it stays over the head as the body falls.
+                return head->DrawPosition() + kUp * look->GetMesh()->GetBounds().max.y * head->Scale().y;
+            }
+        }
+        return GetEntity().DrawPosition() + kUp * kMarkerHeight * GetEntity().Scale().y;
     }
 
     Setup _setup;
 };
 
 /// Light and dark bands, so that it stands out on any ground, and a ripple that spreads from them.
-void AddRing(Entity& marks) {
+Entity& AddRing(Entity& human) {
     static const MeshPtr kRing = MeshBuilder()
                                      .Sides(28)
                                      .Ring(0.52f, 0.6f, kWhite)
@@ -86,7 +113,8 @@ void AddRing(Entity& marks) {
     constexpr Vec3 kLift{0, 0.04f, 0};
     constexpr float kRippleSpread = 0.6f, kRippleTime = 1;
 
-    marks.AddChild("ring", {kLift}).Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
+    Entity& marks = human.AddChild("ring");
+    marks.AddChild("band", {kLift}).Add<MeshRenderer>({.mesh = kRing, .material = {.unlit = true, .decal = true}});
     auto& ripple = marks.AddChild("ripple", {kLift})
                        .Add<MeshRenderer>(
                            {.mesh = kRipple, .material = {.blend = Blend::Transparent, .unlit = true, .decal = true}});
@@ -94,19 +122,20 @@ void AddRing(Entity& marks) {
         ripple.GetEntity().SetLocalScale(1 + kRippleSpread * spread);
         ripple.GetMaterial().tint.a = 1 - spread;
     }).SetLoops(Tween::kForever);
+    return marks;
 }
 
-Entity& AddMarker(Entity& marks, const MarkerLook& look) {
-    const float height = kMarkerHeight + look.lift;
-    Entity& marker = marks.AddChild("marker", {.position = {0, height, 0}});
+/// Placed each frame by `Spotlight`.
+Entity& AddMarker(Entity& human, float scale) {
+    Entity& marker = human.AddChild("marker");
+    Entity& bob = marker.AddChild("bob");
     // The picture's lower half is empty: its tip is its centre, so it stays off the head even when seen from above.
-    marker.Add<SpriteRenderer>({.sprite = Sprite::Load("sprites/you.svg"),
-                                .size = Vec2{1, 1.75f} * look.scale,
-                                .billboard = true,
-                                .order = kMarkerOrder});
-    Tween::LocalMoveY(marker, height + kMarkerBob, 0.5f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    bob.Add<SpriteRenderer>({.sprite = Sprite::Load("sprites/you.svg"),
+                             .size = Vec2{1, 1.75f} * scale,
+                             .billboard = true,
+                             .order = kMarkerOrder,
+                             .onTop = true});
+    Tween::LocalMoveY(bob, kMarkerBob * scale, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     return marker;
 }
 
@@ -130,12 +159,11 @@ Character Feathered(const Character& character) {
 Character AddHuman(Entity& parent, const Pose& pose, float mass, const MarkerLook& marker) {
     const Character human = Feathered(AddCharacter(parent, "human", TagHelper::PLAYER, pose, mass));
     Entity& overhead = human.entity.AddChild("overhead", {.position = {0, kCharacterHeight, 0}});
-    Entity& marks = human.entity.AddChild("marks");
-    if (marker.ring) {
-        AddRing(marks);
-    }
-    human.entity.Add<Spotlight>(
-        {.marks = marks, .marker = AddMarker(marks, marker), .confetti = Effects::AddConfetti(overhead)});
+    Entity& ring = marker.ring ? AddRing(human.entity) : human.entity.AddChild("ring");
+    human.entity.Add<Spotlight>({.ring = ring,
+                                 .marker = AddMarker(human.entity, marker.scale),
+                                 .lift = marker.lift,
+                                 .confetti = Effects::AddConfetti(overhead)});
     return human;
 }
 

@@ -51,8 +51,7 @@ class ClearOfHuman final : public Component {
             return;
         }
         const Entity& human = round->Player()->GetEntity();
-        const Ref<Entity> marks = human.FindChild("marks");
-        const Ref<Entity> marker = marks ? marks->FindChild("marker") : Ref<Entity>();
+        const Ref<Entity> marker = human.FindChild("marker");
 
         const Rect area = GetEntity().Parent()->Get<RectTransform>().ScreenRect();
         const float perPixel = 1 / Canvas::ScaleFactor();

@@ -29,6 +29,8 @@ struct Material {
     int order = 0;
     /// For what lies flat on another surface, and must win against it.
     bool decal = false;
+    /// Blended, and seen through whatever is nearer: a label that must never be hidden.
+    bool onTop = false;
 
     bool IsBlended() const { return blend != Blend::Opaque || tint.a < 1; }
 };

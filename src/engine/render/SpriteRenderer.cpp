@@ -20,7 +20,8 @@ void SpriteRenderer::Submit(RenderQueue& queue) const {
                       .unlit = true,
                       .twoSided = true,
                       .order = _setup.order,
-                      .decal = !_setup.billboard},
+                      .decal = !_setup.billboard,
+                      .onTop = _setup.onTop},
                      center);
     queue.AddQuad(center, right, up, _setup.color);
 }

@@ -16,6 +16,8 @@ public:
         Blend blend = Blend::Transparent;
         /// See `Material::order`.
         int order = 0;
+        /// See `Material::onTop`.
+        bool onTop = false;
     };
 
     explicit SpriteRenderer(Setup setup) : _setup(std::move(setup)) {}

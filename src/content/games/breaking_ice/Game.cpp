@@ -74,7 +74,7 @@ MiniGameController& BuildGame(Entity& root) {
     AddPond(root, players);
     AddSwimmer(root, human);
     RoundKit::AddCloseUp(root, human.GetEntity(),
-                         {.win = {.pitch = 28, .width = 4.8f}, .loss = {.pitch = 58, .width = 5}});
+                         {.win = {.pitch = 28, .width = 4.8f}, .loss = {.pitch = 78, .width = 5}});
     return root.Add<BreakingIceController>(
         {.round = MiniGameController::Setup{.player = human, .playersAlive = players, .gameTime = kRoundTime},
          .mapController = AddFloe(root)});

@@ -42,7 +42,7 @@ MiniGameController& BuildGame(Entity& root) {
     RoundKit::AddGuards(root, {kGuardPost});
     const TileSet tiles = AddTileSet(root);
 
-    Entity& hen = RoundKit::AddHuman(root, kHumanPlace, 1, {.scale = 0.8f}).entity;
+    Entity& hen = RoundKit::AddHuman(root, kHumanPlace).entity;
     PlayerBase& human = hen.Add<PlayerController>(Effects::AddStars(hen, {.position = kUp}));
     PlayerBase& rival = RoundKit::AddBot(root, kRivalPlace).entity.Add<Bot>();
     root.Add<Acting>(

@@ -30,7 +30,7 @@ constexpr RoundKit::View kPosterView{.from = {-4.6f, 6, -0.2f}, .at = {0.4f, 2.4
 constexpr RoundKit::CloseUp::Shot kWinShot{
     .pitch = 17, .width = 6.8f, .yaw = 52, .shift = {0, 0, 1.9f}, .delay = 0.7f, .follows = true};
 constexpr RoundKit::CloseUp::Shot kMudShot{
-    .pitch = 30, .width = 6.5f, .yaw = 80, .shift = {0, 1, 0}, .delay = 0.1f, .follows = true};
+    .pitch = 40, .width = 5.2f, .yaw = 80, .shift = {0, 1, 0}, .delay = 0.1f, .follows = true};
 
 /// Turns +x towards the human's side.
 constexpr Vec3 kAlongRope{0, 90, 0};

@@ -78,6 +78,7 @@ void ScenePass::DrawCommand(const RenderQueue::Command& command, Color fogColor,
     SetEnabled(GL_CULL_FACE, !material.twoSided);
     glFrontFace(IsMirroring(command.world) ? GL_CCW : GL_CW);
     SetEnabled(GL_POLYGON_OFFSET_FILL, material.decal);
+    SetEnabled(GL_DEPTH_TEST, !material.onTop);
 
     const Surface& surface = _surfaces[blended][material.texture != nullptr];
     surface.program.Use();

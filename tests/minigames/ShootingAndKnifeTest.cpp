@@ -1,11 +1,13 @@
 #include "content/games/shooting_and_knife/Arena.h"
 #include "content/games/shooting_and_knife/Projectiles.h"
 #include "content/games/shooting_and_knife/Weapons.h"
+#include "content/round/RoundScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "foundation/characters/PointCharacter.h"
 #include "minigame/round/GamePlayManager.h"
@@ -422,6 +424,20 @@ TEST_F(ShootingAndKnifeTest, FightersAndTheirBarsAreWholeOnScreenAnywhereOnTheFl
         }
         // And no smaller than that allows.
         EXPECT_GT(widest, 0.97f * screen.x / 2);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, HumanStartsInSightAboveTheJoystickOverTheBanner) {
+    WriteDataFile("platform.json", R"({"media_source": "applovin_int"})");
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(KNIFEBRAINROT);
+        Press("weapon_0");
+        game->Wait(1);
+        const float joystickTop =
+            Ui::FindReceiver("joystick")->screenRect.Center().y + RoundKit::kJoystickRadius * Canvas::ScaleFactor();
+        EXPECT_GT(Camera::Main()->WorldToScreen(Human().Position()).y, joystickTop);
     }
 }
 

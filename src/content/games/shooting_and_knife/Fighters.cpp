@@ -7,6 +7,7 @@
 #include "content/games/shooting_and_knife/BeastModel.h"
 #include "content/games/shooting_and_knife/Indicators.h"
 #include "content/games/shooting_and_knife/Projectiles.h"
+#include "content/games/shooting_and_knife/Screens.h"
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "content/round/Cameras.h"
 #include "content/round/Characters.h"
@@ -31,6 +32,8 @@ constexpr float kChickenBarHeight = 2.2f;
 constexpr RoundKit::MarkerLook kMarker{.lift = 0.6f, .scale = 0.62f};
 
 constexpr float kFieldOfView = 45;
+/// How far over the joystick the human's feet stand at the start where the screen has room: its ring stays clear.
+constexpr float kOverJoystick = 40;
 /// The view follows this share of the human's moves. The whole arena stays in sight wherever the view goes, and the
 /// farther it goes the farther back it stands, so it follows a little along the arena and none across it, which the
 /// screen spans from wall to wall.
@@ -117,8 +120,11 @@ Camera& AddFollowingCamera(Entity& root, Entity& human, Variant variant) {
     const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward;
     Camera& camera =
         RoundKit::AddCamera(root, {.from = kHumanStart + back, .at = kHumanStart, .fieldOfView = kFieldOfView});
-    camera.GetEntity().Add<CameraFollow>(
-        {.target = human, .share = kViewShare, .stiffness = 6, .inSight = Battlefield(variant)});
+    camera.GetEntity().Add<CameraFollow>({.target = human,
+                                          .share = kViewShare,
+                                          .stiffness = 6,
+                                          .inSight = Battlefield(variant),
+                                          .coveredBelow = RoundKit::ShareCoveredUpTo(kJoystickTop + kOverJoystick)});
     RoundKit::AddCloseUp(root, human, {.win = kWinShot, .loss = kLossShot});
     return camera;
 }

@@ -118,15 +118,20 @@ TEST_F(ShootingAndKnifeTest, MissingVideoLeavesTheChoiceOpen) {
 }
 
 TEST_F(ShootingAndKnifeTest, DeathTakesMoreThanAllHealthAndAReviveKeepsTheScore) {
+    // The bars stay out of the close-up of the fall, and those of the living come back.
+    const auto barShows = [](const PlayerBase& fighter) { return fighter.GetEntity().FindChild("health")->IsActive(); };
     OpenTruce();
     Enemy(0).TakeDamage(kFatal);
     Human().TakeDamage(Human().Health());
     EXPECT_EQ(game->RoundState(), Round::Running);
     Human().TakeDamage(1);
     EXPECT_EQ(game->RoundState(), Round::Lost);
+    EXPECT_FALSE(barShows(Enemy(1)));
 
     Revive();
     EXPECT_EQ(Human().DamageTaken(), 0);
+    EXPECT_TRUE(barShows(Human()));
+    EXPECT_TRUE(barShows(Enemy(1)));
     EXPECT_TRUE(Playtest::ShowsText("5/6"));
     for (std::size_t i = 1; i <= kLast; ++i) {
         EXPECT_EQ(game->RoundState(), Round::Running);

@@ -97,11 +97,13 @@ NavAgent& AddAgent(Entity& fighter, const NavAgent::Setup& setup) {
     return fighter.Add<NavAgent>(setup);
 }
 
+/// The bars go when the round is over, out of the close-up, and come back with a revive.
 Fighter::Setup Vitals(Entity& fighter, float health, float barHeight, PoolTemplate hitEffect) {
-    return {.health = health,
-            .healthBarPrefab = BuildHealthBar,
-            .pointHealth = fighter.AddChild("health", {.position = kUp * barHeight}),
-            .fxHitBlood = std::move(hitEffect)};
+    Entity& bar = fighter.AddChild("health", {.position = kUp * barHeight});
+    EventManager::OnGameOver.Subscribe(bar, [&bar] { bar.SetActive(false); });
+    EventManager::OnPlayerRevive.Subscribe(bar, [&bar] { bar.SetActive(true); });
+    return {
+        .health = health, .healthBarPrefab = BuildHealthBar, .pointHealth = bar, .fxHitBlood = std::move(hitEffect)};
 }
 
 /// Where the fighters may be: the floor within the walls, widened by as much as the human's health bar overhangs a
@@ -191,7 +193,6 @@ PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
     AddAgent(entity, {.avoidOthers = false});
 
     Player::Setup setup{.fighter = Vitals(entity, kHumanHealth, kChickenBarHeight, FeatherBurst())};
-    EventManager::OnGameWin.Subscribe(entity, [bar = setup.fighter.pointHealth] { bar->SetActive(false); });
     CharacterActionController::Setup attack{.rangeAttack = kHumanRange,
                                             .bulletPrefab = Pellet(Side::Human),
                                             .throwGameObjectPrefabs = ThrownThings(Side::Human)};

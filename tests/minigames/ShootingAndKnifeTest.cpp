@@ -3,6 +3,7 @@
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "content/round/RoundScreen.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -443,6 +444,27 @@ TEST_F(ShootingAndKnifeTest, HumanStartsInSightAboveTheJoystickOverTheBanner) {
         const float joystickTop =
             Ui::FindReceiver("joystick")->screenRect.Center().y + RoundKit::kJoystickRadius * Canvas::ScaleFactor();
         EXPECT_GT(Camera::Main()->WorldToScreen(Human().Position()).y, joystickTop);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, WinnerIsSeenPastTheCoverItStandsBehind) {
+    OpenTruce(KNIFE);
+    const auto shape = [](const Ref<CylinderCollider>& cover) { return std::get<Collider::Cylinder>(cover->Shape()); };
+    const Ref<CylinderCollider> tallest = std::ranges::max(Arena().GetEntity().FindAllInChildren<CylinderCollider>(),
+                                                           {}, [&](const auto& cover) { return shape(cover).height; });
+    // Right behind it, as the main camera sees it.
+    Human().GetEntity().SetPosition(Flat(tallest->GetEntity().Position()) +
+                                    kForward * (shape(tallest).radius + kFighterClearance + 0.1f));
+    for (std::size_t i = kLast + 1; i-- > 0;) {
+        Enemy(i).TakeDamage(kFatal);
+    }
+    ASSERT_EQ(game->RoundState(), Round::Won);
+    game->Wait(1.5);
+    // Nothing stands in the near ground of the picture.
+    const Vec3 camera = Camera::Main()->GetEntity().Position();
+    for (const float height : {0.3f, 1.0f}) {
+        const Vec3 from = Human().Position() + kUp * height;
+        EXPECT_FALSE(Physics::Raycast(from, camera - from, 4, {.bodies = false})) << height;
     }
 }
 

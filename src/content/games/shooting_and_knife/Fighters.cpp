@@ -39,7 +39,8 @@ constexpr float kOverJoystick = 40;
 /// screen spans from wall to wall.
 constexpr Vec3 kViewShare{0, 0, 0.25f};
 /// Steep enough to look over the cover.
-constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f}, kLossShot{.pitch = kViewPitch, .width = 8.5f};
+constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f, .clearance = 0.5f},
+    kLossShot{.pitch = kViewPitch, .width = 8.5f};
 
 /// Seconds after the win: time for the last enemy to fall.
 constexpr float kClearingDelay = 0.55f;

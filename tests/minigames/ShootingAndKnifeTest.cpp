@@ -1,11 +1,14 @@
 #include "content/games/shooting_and_knife/Arena.h"
 #include "content/games/shooting_and_knife/Projectiles.h"
 #include "content/games/shooting_and_knife/Weapons.h"
+#include "content/round/RoundScreen.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "foundation/characters/PointCharacter.h"
 #include "minigame/round/GamePlayManager.h"
@@ -116,15 +119,20 @@ TEST_F(ShootingAndKnifeTest, MissingVideoLeavesTheChoiceOpen) {
 }
 
 TEST_F(ShootingAndKnifeTest, DeathTakesMoreThanAllHealthAndAReviveKeepsTheScore) {
+    // The bars stay out of the close-up of the fall, and those of the living come back.
+    const auto barShows = [](const PlayerBase& fighter) { return fighter.GetEntity().FindChild("health")->IsActive(); };
     OpenTruce();
     Enemy(0).TakeDamage(kFatal);
     Human().TakeDamage(Human().Health());
     EXPECT_EQ(game->RoundState(), Round::Running);
     Human().TakeDamage(1);
     EXPECT_EQ(game->RoundState(), Round::Lost);
+    EXPECT_FALSE(barShows(Enemy(1)));
 
     Revive();
     EXPECT_EQ(Human().DamageTaken(), 0);
+    EXPECT_TRUE(barShows(Human()));
+    EXPECT_TRUE(barShows(Enemy(1)));
     EXPECT_TRUE(Playtest::ShowsText("5/6"));
     for (std::size_t i = 1; i <= kLast; ++i) {
         EXPECT_EQ(game->RoundState(), Round::Running);
@@ -422,6 +430,41 @@ TEST_F(ShootingAndKnifeTest, FightersAndTheirBarsAreWholeOnScreenAnywhereOnTheFl
         }
         // And no smaller than that allows.
         EXPECT_GT(widest, 0.97f * screen.x / 2);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, HumanStartsInSightAboveTheJoystickOverTheBanner) {
+    WriteDataFile("platform.json", R"({"media_source": "applovin_int"})");
+    for (const Vec2& screen : {Vec2{540, 720}, Vec2{540, 960}, Vec2{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Launch({.app = {.screenSize = screen}});
+        game->Open(KNIFEBRAINROT);
+        Press("weapon_0");
+        game->Wait(1);
+        const float joystickTop =
+            Ui::FindReceiver("joystick")->screenRect.Center().y + RoundKit::kJoystickRadius * Canvas::ScaleFactor();
+        EXPECT_GT(Camera::Main()->WorldToScreen(Human().Position()).y, joystickTop);
+    }
+}
+
+TEST_F(ShootingAndKnifeTest, WinnerIsSeenPastTheCoverItStandsBehind) {
+    OpenTruce(KNIFE);
+    const auto shape = [](const Ref<CylinderCollider>& cover) { return std::get<Collider::Cylinder>(cover->Shape()); };
+    const Ref<CylinderCollider> tallest = std::ranges::max(Arena().GetEntity().FindAllInChildren<CylinderCollider>(),
+                                                           {}, [&](const auto& cover) { return shape(cover).height; });
+    // Right behind it, as the main camera sees it.
+    Human().GetEntity().SetPosition(Flat(tallest->GetEntity().Position()) +
+                                    kForward * (shape(tallest).radius + kFighterClearance + 0.1f));
+    for (std::size_t i = kLast + 1; i-- > 0;) {
+        Enemy(i).TakeDamage(kFatal);
+    }
+    ASSERT_EQ(game->RoundState(), Round::Won);
+    game->Wait(1.5);
+    // Nothing stands in the near ground of the picture.
+    const Vec3 camera = Camera::Main()->GetEntity().Position();
+    for (const float height : {0.3f, 1.0f}) {
+        const Vec3 from = Human().Position() + kUp * height;
+        EXPECT_FALSE(Physics::Raycast(from, camera - from, 4, {.bodies = false})) << height;
     }
 }
 

@@ -21,6 +21,11 @@ struct CloseUp {
         float delay = 0;
         /// Stays with the human, at any height, in place of looking at the floor where the round ended.
         bool follows = false;
+        /// Above 0, the view turns about the human to keep scenery out of the way: balls this wide roll on the floor
+        /// from under the human, and from either side of it across the middle half of the picture, towards the
+        /// bottom of the picture. The view from which they roll farthest before one touches any wins, and of equals
+        /// the one that turns least.
+        float clearance = 0;
     };
     Shot win{.pitch = 24, .width = 4.6f};
     /// Steep, to see into whatever the human fell into.

@@ -1,6 +1,7 @@
 #include "content/round/RoundScreen.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "foundation/core/MiniGameEventManager.h"
@@ -8,6 +9,7 @@
 #include "minigame/controls/PanelUniversalTopDownControl.h"
 #include "minigame/panels/MiniGameUIManager.h"
 #include "services/ads/AboveBanners.h"
+#include "services/ads/BannerSpace.h"
 
 namespace RoundKit {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 constexpr int kSortingOrder = -10;
 constexpr float kBarY = -100;
 constexpr float kFadeTime = 0.2f;
-constexpr float kJoystickReach = 520, kJoystickBase = 350, kJoystickKnob = 170;
+constexpr float kJoystickReach = 520, kJoystickKnob = 170;
 
 /// With time standing still, a tap could stop a gauge or an aim at leisure, or lose the round by accident.
 class LockedWhilePaused final : public Component {
@@ -109,9 +111,13 @@ MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {
     return labels;
 }
 
+float ShareCoveredUpTo(float top) {
+    return (top + BannerSpace::Reserved(EStatusAds::Banner)) / Canvas::Size().y;
+}
+
 Joystick& AddJoystick(Entity& panel, const Place& place) {
     Entity& area = Kit::AddTouchArea(panel, "joystick", place.OrSized(Vec2{kJoystickReach})).GetEntity();
-    Image& base = Kit::AddIcon(area, At::Center().Sized(kJoystickBase), Icon::JoystickBase);
+    Image& base = Kit::AddIcon(area, At::Center().Sized(2 * kJoystickRadius), Icon::JoystickBase);
     Image& knob = Kit::AddIcon(base.GetEntity(), At::Center().Sized(kJoystickKnob), Icon::JoystickKnob);
     return area.Add<FixedJoystick>(
         {.background = base.GetRect(), .handle = knob.GetRect(), .handleRange = 0.7f, .alwayShowJoystick = true});

@@ -46,8 +46,12 @@ MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
 inline const Place kLoneJoystickPlace = At::Bottom(0, 290);
 inline const Place kJoystickPlace = At::BottomLeft(290, 290);
 inline const Place kActionPlace = At::BottomRight(-210, 260);
-/// How far up the joystick reaches from the bottom of its panel.
-inline constexpr float kJoystickTop = 465;
+/// How far up the joystick's base reaches from where it stands, and from the bottom of its panel in those places.
+inline constexpr float kJoystickRadius = 175, kJoystickTop = 290 + kJoystickRadius;
+
+/// The share of the screen's height that the controls of a control panel cover, from its bottom up to `top` above
+/// the panel's bottom edge, over the small banner: for a camera that keeps the scene clear of them.
+float ShareCoveredUpTo(float top);
 
 /// The receiver "joystick", with the `PointerEvents` that the control panels need.
 Joystick& AddJoystick(Entity& panel, const Place& place);

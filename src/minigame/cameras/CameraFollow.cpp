@@ -50,7 +50,13 @@ void CameraFollow::Frame(const Bounds& box) {
         }
     }
     const Vec2 x = NearestFit(across, sideways), y = NearestFit(up, upward);
-    GetEntity().SetPosition(heading * Vec3{x.x, y.x, std::min(x.y, y.y)});
+    const float along = std::min(x.y, y.y);
+    // Standing farther back than the height needs, the camera may go up or down by as much as that leaves room for;
+    // the higher it goes, the lower the target looks, and it goes no higher than shows the target over the controls.
+    const float room = upward * (y.y - along);
+    const Vec3 start = glm::conjugate(heading) * _targetStart;
+    const float clear = start.y + upward * (1 - 2 * _setup.coveredBelow) * (start.z - along);
+    GetEntity().SetPosition(heading * Vec3{x.x, std::clamp(std::min(y.x, clear), y.x - room, y.x + room), along});
 }
 
 void CameraFollow::OnLateFrame() {

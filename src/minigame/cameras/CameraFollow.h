@@ -20,6 +20,9 @@ public:
         /// The entity, a perspective camera, keeps its heading but goes to the nearest place from which the box is in
         /// sight for the screen's shape, from the start and from anywhere the follow takes it.
         std::optional<Bounds> inSight;
+        /// The share of the screen's height along its bottom that controls cover. As far as the box's fit leaves
+        /// room, the target's starting place shows above them.
+        float coveredBelow = 0;
     };
     explicit CameraFollow(const Setup& setup) : _setup(setup) {}
 

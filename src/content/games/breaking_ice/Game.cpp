@@ -6,12 +6,10 @@
 #include "content/games/breaking_ice/Stage.h"
 #include "content/games/breaking_ice/Swimmer.h"
 #include "content/round/RoundKit.h"
-#include "engine/ui/Canvas.h"
 #include "minigame/players/UniversalTopDownPlayerController.h"
 #include "minigames/breaking_ice/BotBehavior.h"
 #include "minigames/breaking_ice/BreakingIceController.h"
 #include "minigames/breaking_ice/MapController.h"
-#include "services/ads/BannerSpace.h"
 
 namespace MiniGame::BreakingIce {
 namespace {
@@ -36,7 +34,7 @@ class SkinFacesCamera final : public Component {
 
 /// On a short screen the joystick reaches higher, and higher still on a banner: the camera then looks further down.
 void KeepFloeAboveJoystick(Camera& camera) {
-    const float covered = (RoundKit::kJoystickTop + BannerSpace::Reserved(EStatusAds::Banner)) / Canvas::Size().y;
+    const float covered = RoundKit::ShareCoveredUpTo(RoundKit::kJoystickTop);
     const Vec3 edge = camera.GetEntity().WorldToLocal({0, 0, -kFloeSize.y / 2});
     const float wanted = std::atan((2 * covered - 1) * std::tan(Radians(camera.FieldOfView()) / 2));
     const float tilt = Degrees(std::max(wanted - std::atan(edge.y / edge.z), 0.0f));

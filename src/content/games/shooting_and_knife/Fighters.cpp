@@ -7,6 +7,7 @@
 #include "content/games/shooting_and_knife/BeastModel.h"
 #include "content/games/shooting_and_knife/Indicators.h"
 #include "content/games/shooting_and_knife/Projectiles.h"
+#include "content/games/shooting_and_knife/Screens.h"
 #include "content/games/shooting_and_knife/Weapons.h"
 #include "content/round/Cameras.h"
 #include "content/round/Characters.h"
@@ -31,12 +32,15 @@ constexpr float kChickenBarHeight = 2.2f;
 constexpr RoundKit::MarkerLook kMarker{.lift = 0.6f, .scale = 0.62f};
 
 constexpr float kFieldOfView = 45;
+/// How far over the joystick the human's feet stand at the start where the screen has room: its ring stays clear.
+constexpr float kOverJoystick = 40;
 /// The view follows this share of the human's moves. The whole arena stays in sight wherever the view goes, and the
 /// farther it goes the farther back it stands, so it follows a little along the arena and none across it, which the
 /// screen spans from wall to wall.
 constexpr Vec3 kViewShare{0, 0, 0.25f};
 /// Steep enough to look over the cover.
-constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f}, kLossShot{.pitch = kViewPitch, .width = 8.5f};
+constexpr RoundKit::CloseUp::Shot kWinShot{.pitch = 32, .width = 5.4f, .clearance = 0.5f},
+    kLossShot{.pitch = kViewPitch, .width = 8.5f};
 
 /// Seconds after the win: time for the last enemy to fall.
 constexpr float kClearingDelay = 0.55f;
@@ -94,11 +98,13 @@ NavAgent& AddAgent(Entity& fighter, const NavAgent::Setup& setup) {
     return fighter.Add<NavAgent>(setup);
 }
 
+/// The bars go when the round is over, out of the close-up, and come back with a revive.
 Fighter::Setup Vitals(Entity& fighter, float health, float barHeight, PoolTemplate hitEffect) {
-    return {.health = health,
-            .healthBarPrefab = BuildHealthBar,
-            .pointHealth = fighter.AddChild("health", {.position = kUp * barHeight}),
-            .fxHitBlood = std::move(hitEffect)};
+    Entity& bar = fighter.AddChild("health", {.position = kUp * barHeight});
+    EventManager::OnGameOver.Subscribe(bar, [&bar] { bar.SetActive(false); });
+    EventManager::OnPlayerRevive.Subscribe(bar, [&bar] { bar.SetActive(true); });
+    return {
+        .health = health, .healthBarPrefab = BuildHealthBar, .pointHealth = bar, .fxHitBlood = std::move(hitEffect)};
 }
 
 /// Where the fighters may be: the floor within the walls, widened by as much as the human's health bar overhangs a
@@ -117,8 +123,11 @@ Camera& AddFollowingCamera(Entity& root, Entity& human, Variant variant) {
     const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward;
     Camera& camera =
         RoundKit::AddCamera(root, {.from = kHumanStart + back, .at = kHumanStart, .fieldOfView = kFieldOfView});
-    camera.GetEntity().Add<CameraFollow>(
-        {.target = human, .share = kViewShare, .stiffness = 6, .inSight = Battlefield(variant)});
+    camera.GetEntity().Add<CameraFollow>({.target = human,
+                                          .share = kViewShare,
+                                          .stiffness = 6,
+                                          .inSight = Battlefield(variant),
+                                          .coveredBelow = RoundKit::ShareCoveredUpTo(kJoystickTop + kOverJoystick)});
     RoundKit::AddCloseUp(root, human, {.win = kWinShot, .loss = kLossShot});
     return camera;
 }
@@ -185,7 +194,6 @@ PlayerBase& AddHuman(Entity& root, Variant variant, Joystick& joystick) {
     AddAgent(entity, {.avoidOthers = false});
 
     Player::Setup setup{.fighter = Vitals(entity, kHumanHealth, kChickenBarHeight, FeatherBurst())};
-    EventManager::OnGameWin.Subscribe(entity, [bar = setup.fighter.pointHealth] { bar->SetActive(false); });
     CharacterActionController::Setup attack{.rangeAttack = kHumanRange,
                                             .bulletPrefab = Pellet(Side::Human),
                                             .throwGameObjectPrefabs = ThrownThings(Side::Human)};

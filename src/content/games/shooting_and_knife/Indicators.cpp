@@ -12,6 +12,9 @@ namespace {
 constexpr Vec2 kBarSize{1.15f, 0.17f};
 constexpr float kBarRim = 0.045f;
 constexpr float kHumanBarScale = 1.25f, kEnemyBarScale = 0.95f;
+constexpr float kLayerGap = 0.01f;
+/// A light rim round a dark groove: an empty bar still reads as a bar.
+constexpr Color kRim = kWhite, kGrooveColor = Color::Hex(0x4D3B66);
 
 /// A pill that faces -z, with its left end on the origin.
 MeshPtr Pill(Vec2 size, const Paint& paint) {
@@ -35,19 +38,21 @@ struct Bar {
 };
 
 Bar AddBar(Entity& parent, Color color, float scale) {
-    static const MeshPtr kBack = Pill(kBarSize + 2 * kBarRim, kWhite);
+    static const MeshPtr kBack = Pill(kBarSize + 2 * kBarRim, kWhite), kGroove = Pill(kBarSize, kWhite);
     static const MeshPtr kFill = Pill(kBarSize, Gradient(kWhite.Shaded(0.8f), kWhite));
     Entity& root = parent.AddChild("bar", {.euler = {kViewPitch, 0, 0}, .scale = Vec3{scale}});
-    const auto addLayer = [&](const char* name, const MeshPtr& mesh, Color tint, float overhang, int order) -> Entity& {
-        Entity& layer = root.AddChild(name, {.position = {-kBarSize.x / 2 - overhang, 0, 0}});
-        layer.Add<MeshRenderer>(
-            {.mesh = mesh,
-             .material = {.tint = tint, .blend = Blend::Transparent, .unlit = true, .fog = false, .order = order}});
+    // Solid, each layer a little nearer the camera than the last, so that of two bars one in front hides the other.
+    int layers = 0;
+    const auto addLayer = [&](const char* name, const MeshPtr& mesh, Color tint, float overhang) -> Entity& {
+        Entity& layer = root.AddChild(
+            name, {.position = {-kBarSize.x / 2 - overhang, 0, -kLayerGap * static_cast<float>(layers++)}});
+        layer.Add<MeshRenderer>({.mesh = mesh, .material = {.tint = tint, .unlit = true, .fog = false}});
         return layer;
     };
-    addLayer("back", kBack, Palette::kInk, kBarRim, 4);
-    Entity& lag = addLayer("lag", kFill, Color::Hex(0xFFF07A), 0, 5);
-    return {root, addLayer("fill", kFill, color, 0, 6), lag};
+    addLayer("back", kBack, kRim, kBarRim);
+    addLayer("groove", kGroove, kGrooveColor, 0);
+    Entity& lag = addLayer("lag", kFill, Color::Hex(0xFFF07A), 0);
+    return {root, addLayer("fill", kFill, color, 0), lag};
 }
 
 }

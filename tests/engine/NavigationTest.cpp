@@ -99,7 +99,7 @@ TEST_F(NavigationTest, AnAgentCanBeSteeredStoppedMovedAndOutliveItsMesh) {
     EXPECT_EQ(agent.Velocity(), Vec3{});
 }
 
-TEST_F(NavigationTest, AFloorBuiltAgainIsBakedAgainOnlyWhereItDiffers) {
+TEST_F(NavigationTest, AFloorBuiltAgainGetsTheMeshOfItsOwnSolids) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.5f));
     stage.Destroy();
     RunFrames();

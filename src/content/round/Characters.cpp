@@ -20,9 +20,7 @@ namespace {
 constexpr Vec3 kMiddle{0, kCharacterHeight / 2, 0};
 /// Where the marker's tip is over a character that has no head to follow.
 constexpr float kMarkerHeight = Chicken::kHeight;
-/// Between the top of the head, hat and all, and the marker's tip.
 constexpr float kHeadWidth = 2 * Chicken::kHeadRadii.x;
-constexpr float kMarkerGap = 0;
 /// As a share of the marker's width, so that it bobs as much on screen however far away the camera is.
 constexpr float kMarkerBob = 0.06f;
 /// The marker's width as a share of the screen's, however far away the camera is, and at the least as a share of
@@ -74,7 +72,7 @@ private:
         _setup.ring->SetActive(human.IsAlive && !human.Anim().RagdollController().IsRagdollActive());
         const float scale = GetEntity().Scale().x;
         Entity& marker = *_setup.marker;
-        marker.SetPosition(HeadTop() + kUp * (kMarkerGap + _setup.lift) * scale);
+        marker.SetPosition(HeadTop() + kUp * _setup.lift * scale);
         if (const Ref<Camera> camera = Camera::Main()) {
             const Vec3 place = marker.Position();
             const float pixels =

@@ -43,11 +43,12 @@ Label& AddLeftCounter(Entity& panel, Icon icon);
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers);
 
 /// Where the joystick stands: alone, or with a button for the other thumb at `kActionPlace`.
-inline const Place kLoneJoystickPlace = At::Bottom(0, 290);
-inline const Place kJoystickPlace = At::BottomLeft(290, 290);
+inline constexpr float kJoystickHeight = 290;
+inline const Place kLoneJoystickPlace = At::Bottom(0, kJoystickHeight);
+inline const Place kJoystickPlace = At::BottomLeft(290, kJoystickHeight);
 inline const Place kActionPlace = At::BottomRight(-210, 260);
 /// How far up the joystick's base reaches from where it stands, and from the bottom of its panel in those places.
-inline constexpr float kJoystickRadius = 175, kJoystickTop = 290 + kJoystickRadius;
+inline constexpr float kJoystickRadius = 175, kJoystickTop = kJoystickHeight + kJoystickRadius;
 
 /// The share of the screen's height that the controls of a control panel cover, from its bottom up to `top` above
 /// the panel's bottom edge, over the small banner: for a camera that keeps the scene clear of them.

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace Navigation {
 namespace {
@@ -187,9 +188,13 @@ MeshPtr Bake(const std::vector<Surface>& solids, const NavMesh::Setup& setup) {
     }
     std::memcpy(data, packed.data(), packed.size());
     MeshPtr mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(packed.size()), DT_TILE_FREE_DATA))) {
+    if (!mesh) {
         dtFree(data);
         throw std::bad_alloc();
+    }
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(packed.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        throw std::logic_error("Detour refused a mesh that it had packed");
     }
     return mesh;
 }

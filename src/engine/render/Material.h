@@ -32,5 +32,5 @@ struct Material {
     /// Blended, and seen through whatever is nearer: a label that must never be hidden.
     bool onTop = false;
 
-    bool IsBlended() const { return blend != Blend::Opaque || tint.a < 1; }
+    bool IsBlended() const { return blend != Blend::Opaque || tint.a < 1 || onTop; }
 };

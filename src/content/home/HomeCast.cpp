@@ -12,6 +12,8 @@
 #include "engine/scene/Template.h"
 #include "foundation/characters/CharacterAnimController.h"
 
+#include <algorithm>
+
 using enum CharacterAnimState;
 
 namespace {
@@ -157,5 +159,8 @@ std::vector<std::string_view> HomeCastModels() {
         models.emplace_back(onlooker.model);
     }
     models.insert(models.end(), kRunners.begin(), kRunners.end());
+    std::ranges::sort(models);
+    const auto repeated = std::ranges::unique(models);
+    models.erase(repeated.begin(), repeated.end());
     return models;
 }

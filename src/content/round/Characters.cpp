@@ -85,9 +85,12 @@ private:
         }
     }
 
-    /// The skin may change, so the head is looked for afresh.
+    /// Looked for again once it is gone, as when the skin changes.
     Vec3 HeadTop() const {
-        if (const Ref<Entity> head = GetEntity().FindChild(Chicken::Bone::kHead)) {
+        if (!_head) {
+            _head = GetEntity().FindChild(Chicken::Bone::kHead);
+        }
+        if (const Ref<Entity>& head = _head) {
             if (const auto* look = head->Find<MeshRenderer>(); look && look->GetMesh()) {
                 // Straight up from the neck, however the head tilts, so that it stays over the head as the body falls.
                 return head->DrawPosition() + kUp * look->GetMesh()->GetBounds().max.y * head->Scale().y;
@@ -97,6 +100,7 @@ private:
     }
 
     Setup _setup;
+    mutable Ref<Entity> _head;
 };
 
 /// Light and dark bands, so that it stands out on any ground, and a ripple that spreads from them.

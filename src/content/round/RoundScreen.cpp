@@ -91,16 +91,22 @@ Image& AddDangerGlow(Entity& parent) {
     return Kit::AddGroup(parent, "danger glow").Add<Image>({.sprite = Sprite::LoadSoft("sprites/danger_glow.svg")});
 }
 
-Label& AddTopCounter(Entity& panel, Icon icon) {
-    const Kit::Counter counter = Kit::AddCounter(panel, At::Top(20, kBarY), icon, "");
+namespace {
+
+Label& AddBarCounter(Entity& panel, const Place& place, Icon icon) {
+    const Kit::Counter counter = Kit::AddCounter(panel, place, icon, "");
     counter.root.Add<Overhead>();
     return counter.label;
 }
 
+}
+
+Label& AddTopCounter(Entity& panel, Icon icon) {
+    return AddBarCounter(panel, At::Top(20, kBarY), icon);
+}
+
 Label& AddLeftCounter(Entity& panel, Icon icon) {
-    const Kit::Counter counter = Kit::AddCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), icon, "");
-    counter.root.Add<Overhead>();
-    return counter.label;
+    return AddBarCounter(panel, At::TopLeft(205, kBarY).Sized(280, 88), icon);
 }
 
 MiniGame::PanelInfoBase::Setup AddHeadsUp(Entity& panel, bool countPlayers) {

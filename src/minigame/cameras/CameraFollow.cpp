@@ -56,7 +56,7 @@ void CameraFollow::Frame(const Bounds& box) {
     const float room = upward * (y.y - along);
     const Vec3 start = glm::conjugate(heading) * _targetStart;
     const float clear = start.y + upward * (1 - 2 * _setup.coveredBelow) * (start.z - along);
-    GetEntity().SetPosition(heading * Vec3{x.x, std::clamp(std::min(y.x, clear), y.x - room, y.x + room), along});
+    GetEntity().SetPosition(heading * Vec3{x.x, std::max(std::min(y.x, clear), y.x - room), along});
 }
 
 void CameraFollow::OnLateFrame() {

@@ -131,6 +131,10 @@ void AboveBanners::SetInset(float inset) {
     RectTransform::Of(GetEntity()).Place(layout);
 }
 
+Rect AboveBanners::SettledRect(const RectTransform& inside) const {
+    return inside.ScreenRectIf(GetEntity().Get<RectTransform>(), RectAt(WantedInset()));
+}
+
 Rect AboveBanners::RectAt(float inset) const {
     // The top edge stays where it is.
     Rect rect = GetEntity().Get<RectTransform>().LocalRect();

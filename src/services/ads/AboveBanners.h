@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ads/Advertising.h"
 
 #include <optional>
@@ -30,6 +31,9 @@ public:
 
     /// Whether every one that keeps clear, on show or not, does so when this much of the bottom is covered.
     static bool LeaveRoomFor(float covered);
+    /// Where `inside`, which lies in this rectangle, comes to rest in pixels: it may still be sinking from where an ad
+    /// held it.
+    Rect SettledRect(const RectTransform& inside) const;
 
 private:
     void OnAttach() override;

@@ -290,7 +290,8 @@ private:
         return danger;
     }
 
-    /// A shot shows as a projectile of its own that was not in flight when it last looked.
+    /// A shot shows as a projectile of its own that was not in flight when it last looked, which is every frame: a
+    /// projectile is used again once it has landed.
     void NoteShot() {
         std::set<const BulletController*> flying;
         for (const Ref<BulletController>& projectile :
@@ -348,9 +349,7 @@ private:
     bool Shoots() {
         const Kiting::Rhythm rhythm =
             RunningGame<ShootingController>()->IsModeShooting() ? Kiting::kGunRhythm : Kiting::kThrowRhythm;
-        if (_aimingSince) {
-            NoteShot();
-        }
+        NoteShot();
         const double now = Time::Game();
         if (now - _lastShot < rhythm.interval - rhythm.draw || now < _aimAgainAt) {
             return false;

@@ -123,11 +123,12 @@ Camera& AddFollowingCamera(Entity& root, Entity& human, Variant variant) {
     const Vec3 back = Euler(kViewPitch, 0, 0) * -kForward;
     Camera& camera =
         RoundKit::AddCamera(root, {.from = kHumanStart + back, .at = kHumanStart, .fieldOfView = kFieldOfView});
-    camera.GetEntity().Add<CameraFollow>({.target = human,
-                                          .share = kViewShare,
-                                          .stiffness = 6,
-                                          .inSight = Battlefield(variant),
-                                          .coveredBelow = RoundKit::ShareCoveredUpTo(kJoystickTop + kOverJoystick)});
+    camera.GetEntity().Add<CameraFollow>(
+        {.target = human,
+         .share = kViewShare,
+         .stiffness = 6,
+         .inSight = Battlefield(variant),
+         .coveredBelow = RoundKit::ShareCoveredUpTo(kFightJoystickTop + kOverJoystick)});
     RoundKit::AddCloseUp(root, human, {.win = kWinShot, .loss = kLossShot});
     return camera;
 }

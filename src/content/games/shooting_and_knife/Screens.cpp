@@ -21,7 +21,7 @@ constexpr Vec2 kTilePitch{420, 468};
 constexpr float kTileCorner = 62;
 /// The figures that fill a tile's gauges.
 constexpr float kFullDamage = 75, kFullRate = 3.6f;
-const Place kJoystickPlace = At::Bottom(0, kJoystickHeight);
+const Place kJoystickPlace = At::Bottom(0, kFightJoystickHeight);
 const Place kHintPlace = At::Bottom(0, 84).Sized(1000, 88);
 constexpr float kHintSeconds = 4, kHintFade = 0.4f;
 

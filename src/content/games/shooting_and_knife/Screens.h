@@ -7,7 +7,7 @@ namespace MiniGame::ShootingAndKnife {
 
 /// Where the joystick stands above the bottom of its panel, and how far up it reaches. Higher than in other games, to
 /// leave room for the hint under it: the camera keeps the fighters above it where the screen has room.
-inline constexpr float kJoystickHeight = 322, kJoystickTop = kJoystickHeight + RoundKit::kJoystickRadius;
+inline constexpr float kFightJoystickHeight = 322, kFightJoystickTop = kFightJoystickHeight + RoundKit::kJoystickRadius;
 
 /// The choice of a weapon, the view of the fight and the hurt flash. Answers the joystick.
 Joystick& AddScreens(Entity& root, Variant variant);

@@ -13,7 +13,6 @@
 #include "minigames/tug_of_war/PanelTutorial.h"
 #include "minigames/tug_of_war/TugOfWarController.h"
 #include "services/ads/AboveBanners.h"
-#include "services/ads/BannerSpace.h"
 
 #include <fmt/core.h>
 
@@ -118,7 +117,7 @@ private:
         float top = 0;
         for (const Ref<RectTransform>& control : _setup.controls) {
             if (control->GetEntity().IsActiveInHierarchy()) {
-                top = std::max(top, SettledTop(*control));
+                top = std::max(top, control->GetEntity().FindInParents<AboveBanners>()->SettledRect(*control).max.y);
             }
         }
         // The tilt is the angle from where the level camera sees the feet up to where they would stand clear.
@@ -130,15 +129,6 @@ private:
         const float tilt = _setup.round->IsGameOver() ? 0 : std::max(Degrees(reach - std::atan2(seen.y, seen.z)), 0.0f);
         _tilt = std::max(tilt, MoveTowards(_tilt, tilt, kSettleSpeed * Time::RealDelta()));
         GetEntity().SetLocalRotation(_level * AngleAxis(_tilt, kRight));
-    }
-
-    /// Where the top of a control comes to rest, in pixels: it may still be sinking from where an ad held it. The
-    /// bottom of an `AboveBanners` without a layout settles on what the banners cover.
-    static float SettledTop(const RectTransform& control) {
-        Entity& lifted = control.GetEntity().FindInParents<AboveBanners>()->GetEntity();
-        const float inset =
-            RectTransform::Of(lifted).ScreenRect().min.y - RectTransform::Of(*lifted.Parent()).ScreenRect().min.y;
-        return control.ScreenRect().max.y - inset + BannerSpace::Covered() * Canvas::ScaleFactor();
     }
 
     Setup _setup;

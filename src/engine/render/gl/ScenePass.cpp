@@ -113,7 +113,6 @@ void ScenePass::DrawSky(const View& view, const Sky::Setup& look) {
     }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST); // behind all that is drawn, whatever the last material asked for
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
     _sky.Use();

@@ -8,6 +8,7 @@
 #include "minigames/green_light_red_light/MapManager.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -82,6 +83,19 @@ TEST_F(GreenLightRedLightTest, ShieldLastsHalfASecondFromTheFirstCatchAndNeverCo
     EXPECT_FALSE(bubble.IsActive());
     EXPECT_TRUE(Shows("joystick"));
     EXPECT_FALSE(Shows("shield"));
+}
+
+TEST_F(GreenLightRedLightTest, ARevivedHumanCountsAmongThePlayersLeftAgain) {
+    const std::size_t everyone = Rules().PlayersAlive().size();
+    StartUnderRedLight();
+    game->Wait(1);
+    Run();
+    ASSERT_TRUE(IsLostWithin(1));
+    game->Up();
+    Revive();
+    const auto& players = Rules().PlayersAlive();
+    const auto alive = std::ranges::count_if(players, [](const Ref<PlayerBase>& player) { return player->IsAlive; });
+    EXPECT_TRUE(ShowsText(fmt::format("{}/{}", alive, everyone)));
 }
 
 TEST_F(GreenLightRedLightTest, TimeOutFellsAllButTheFinishersAndAReviveRefillsTheClock) {

@@ -5,6 +5,11 @@
 #include "minigames/ddakji/Paper.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 using namespace MiniGame::DdakjiOnePaper;
@@ -94,6 +99,26 @@ TEST_F(PaperFlipTest, AReviveAfterATimeOutHasAFullClock) {
     Reach("aim");
     EXPECT_TRUE(Playtest::ShowsText("01:00"));
     game->Play(Goal::Win);
+}
+
+TEST_F(PaperFlipTest, AReviveAfterAMissGoesOnWithTheClockWhereItStood) {
+    game->Wait(10);
+    StopAimWhen([] { return AimX() > 1.45f; });
+    AwaitLoss("fail");
+    Revive();
+    const auto shows = [](int from, int to) {
+        return std::ranges::any_of(std::views::iota(from, to + 1),
+                                   [](int seconds) { return Playtest::ShowsText(fmt::format("00:{:02}", seconds)); });
+    };
+    EXPECT_TRUE(shows(44, 49)) << "about 13 s of play went before the loss";
+}
+
+TEST_F(PaperFlipTest, TheAimSweepsOnOverATimeOut) {
+    AwaitLoss("timeout");
+    const float x = AimX();
+    game->Wait(0.5);
+    EXPECT_TRUE(Find("aim marker").IsActive());
+    EXPECT_NE(AimX(), x);
 }
 
 TEST_F(PaperFlipTest, ASlapThatTheClockOvertookDoesNotEndTheRevivedRound) {

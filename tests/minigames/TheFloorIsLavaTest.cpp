@@ -88,7 +88,7 @@ TEST_F(TheFloorIsLavaTest, LavaSinksTheHumanWhoIsRevivedAtTheLastCheckpoint) {
     EXPECT_EQ(Camera::Main(), playView);
     game->Wait(0.5);
     EXPECT_LT(Distance(Human().GetEntity().Position(), PlaceOf("checkpoint")), 0.1f);
-    EXPECT_EQ(std::ranges::count(Playtest::Sounds(), "SFX_Lava"), 1);
+    EXPECT_EQ(std::ranges::count(Playtest::Sounds(), "SFX_Lava"), 0) << "the lava's loop ended with the round";
 }
 
 TEST_F(TheFloorIsLavaTest, TimeUpEliminatesAllWhoHaveNotFinished) {

@@ -102,7 +102,7 @@ TEST_F(RatingTest, TheLauncherOpensAPromptOnlyBeforeTheGateHasOpened) {
     LaunchToHome({});
     auto& launcher = Spawn().Add<KV::Rate::KVRate>({.prompt = AddRatingPrompt, .canvasTrans = Spawn()});
     launcher.CallRatePopup();
-    Tap("rate_backdrop");
+    Tap("rate_close");
     RunSeconds(1);
     launcher.CallRatePopup();
     RunSeconds(1);

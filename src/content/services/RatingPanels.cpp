@@ -35,15 +35,13 @@ RateManager& AddRatingPrompt(Entity& root) {
     Entity& screen = Kit::AddScreen(root, kSortingOrder);
     Entity& panel = Kit::AddPanel(screen, "rating prompt");
     Kit::AddDimmer(panel);
-    Button& backdrop = Kit::AddTapArea(panel, "rate_backdrop", At::Inside({.bottom = kSheetSize.y}));
+    Button& backdrop = Kit::AddTapArea(panel, "rate_close", At::Inside({.bottom = kSheetSize.y}));
 
     Entity& sheet = Kit::AddGroup(panel, "sheet", At::Bottom().Sized(kSheetSize.x, kSheetSize.y));
     sheet.Get<RectTransform>().SetPivot({0.5f, 0});
     Kit::AddIcon(sheet, At::Top(0, 165).Sized(260), Icon::Chicken);
     Kit::AddCard(sheet, At::Inside({.bottom = -kSheetSkirt}));
     Kit::AddRibbon(sheet, At::Top(0, -6).Sized(760, 180), "Having fun?");
-    Button& close = Kit::AddRoundButton(sheet, "rate_close", At::TopRight(-36, -28).Sized(124), Icon::Close,
-                                        Kit::ButtonStyle::Danger);
     const Label& title =
         Kit::AddText(sheet, At::Top(0, -170).Sized(820, 70), "Tap a star to rate Pecking Order", Kit::kBodyText);
     const Label& thanks = Kit::AddText(sheet, At::Top(0, -370).Sized(820, 150),
@@ -73,7 +71,6 @@ RateManager& AddRatingPrompt(Entity& root) {
         .canvas = screen.FindInParents<Canvas>(),
         .canvasGroup = panel.Get<CanvasGroup>(),
         .btnBackdrop = backdrop,
-        .btnClose = close,
         .objSubmitGray = waiting.GetEntity(),
         .objSubmitGreen = submit.GetEntity(),
         .panelHeight = kSheetSize.y,

@@ -27,6 +27,8 @@ void PanelInfoBase::OnStart() {
 void PanelInfoBase::OnEnable() {
     Listen(EventManager::OnUpdateTimeRemain, &PanelInfoBase::OnUpdateTimeRemain);
     Listen(EventManager::OnPlayerEliminate, &PanelInfoBase::OnPlayerEliminate);
+    // The revived human is among the players again.
+    Listen(EventManager::OnPlayerRevive, &PanelInfoBase::RecountPlayers);
 }
 
 void PanelInfoBase::OnUpdateTimeRemain(float newTime) {

@@ -10,7 +10,8 @@ namespace MiniGame {
 
 class PlayerBase;
 
-/// The base of a game's heads-up panel: the time and the players left. Overrides of its steps call the base.
+/// The base of a game's heads-up panel: the time and the players left, among whom a revived human counts again.
+/// Overrides of its steps call the base.
 class PanelInfoBase : public UIPanelBase {
 public:
     struct Setup {
@@ -30,11 +31,12 @@ protected:
     virtual void OnUpdateTimeRemain(float newTime);
     virtual void OnPlayerEliminate(PlayerBase& player);
     void ShowPlayerCount();
-    /// Counts the living players of the round afresh, for a game in which a revived human counts again.
-    void RecountPlayers();
 
     Ref<Label> _timeRemainTxt, _playerCountTxt;
     int _totalPlayer = 0, _currentPlayer = 0;
+
+private:
+    void RecountPlayers();
 };
 
 }

@@ -8,7 +8,6 @@ namespace MiniGame::BreakingIce {
 void PanelInfo::OnEnable() {
     PanelInfoBase::OnEnable();
     Listen(MiniGame::EventManager::OnGameStart, [this] { _tutorialTxt->SetActive(false); });
-    Listen(MiniGame::EventManager::OnPlayerRevive, &PanelInfo::RecountPlayers);
 }
 
 }

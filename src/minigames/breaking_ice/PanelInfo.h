@@ -4,7 +4,7 @@
 
 namespace MiniGame::BreakingIce {
 
-/// The heads-up bar, with a hint until the round starts. A revived human counts among the players again.
+/// The heads-up bar, with a hint until the round starts.
 class PanelInfo final : public PanelInfoBase {
 public:
     struct Setup {

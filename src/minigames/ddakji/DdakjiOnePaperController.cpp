@@ -33,7 +33,10 @@ void DdakjiOnePaperController::RevivePlayer() {
         return;
     }
     MiniGameController::RevivePlayer();
-    ResetTime();
+    // The clock goes on from where it stood, but a round lost to the clock would be lost again at once.
+    if (_gameTime <= 0) {
+        ResetTime();
+    }
     _player->Revive();
     _cameraManager->ShowPlayPos(false);
 }

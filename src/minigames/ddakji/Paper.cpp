@@ -22,7 +22,6 @@ void Paper::OnCreate() {
     PlayIdleAnim();
     ShowAim(false);
     SetEnabled(false);
-    EventManager::OnGameOver.Subscribe(this, [this] { ShowAim(false); });
     EventManager::OnPlayerRevive.Subscribe(this, [this] { _setup.bluePaper->ResetPaper(); });
 }
 

@@ -22,10 +22,7 @@ MapController& TheFloorIsLavaController::MapController() const {
 }
 
 void TheFloorIsLavaController::OnCreate() {
-    PlayLavaSound();
-}
-
-void TheFloorIsLavaController::PlayLavaSound() {
+    // Once: it ends with the round and does not come back with a revive.
     SoundManager::PlayAudioLoop(SoundType::SFX_Lava, {this, [this] { return !IsGameOver(); }});
 }
 
@@ -102,7 +99,6 @@ void TheFloorIsLavaController::OnRevivePlayer() {
     panels.Get<PanelUniversalTopDownControl>().JoyStick().ResetHandle();
     panels.Show<PanelUniversalTopDownControl>();
     ResetTime();
-    PlayLavaSound();
 }
 
 }

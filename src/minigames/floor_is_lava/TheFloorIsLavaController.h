@@ -38,7 +38,6 @@ private:
     void OnGameOver() override;
     void OnRevivePlayer() override;
 
-    void PlayLavaSound();
     void OnPlayerFinishChallenge(PlayerBase& player);
     void OnPlayerEliminate(PlayerBase& player);
 

@@ -30,6 +30,8 @@ Routine BotManager::IE_TakeTurns() {
 }
 
 Routine BotManager::IE_Pass() {
+    // A finished bot keeps the step it left the bridge from, so it holds no step: the bots behind it would never
+    // finish.
     std::set<int> occupied;
     for (const Ref<BotBehavior> bot : _bots) {
         if (bot->IsAlive && !bot->IsSafe()) {

@@ -4,13 +4,10 @@
 
 namespace MiniGame::Hopscotch {
 
-/// The clock and the players left, among whom a revived human counts again.
+/// The clock and the players left.
 class PanelInfo final : public PanelInfoBase {
 public:
     explicit PanelInfo(const Setup& setup) : PanelInfoBase(setup) {}
-
-private:
-    void OnEnable() override;
 };
 
 }

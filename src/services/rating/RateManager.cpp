@@ -34,7 +34,6 @@ bool RateManager::IsCallShowRate() {
 
 void RateManager::OnCreate() {
     _setup.btnBackdrop->onClick.Subscribe(this, &RateManager::HidePopup);
-    _setup.btnClose->onClick.Subscribe(this, &RateManager::HidePopup);
 }
 
 void RateManager::Show() {
@@ -76,7 +75,6 @@ void RateManager::SlideIn() {
 
 void RateManager::SetClosable(bool closable) {
     _setup.btnBackdrop->SetInteractable(closable);
-    _setup.btnClose->GetEntity().SetActive(closable);
 }
 
 Tween RateManager::Slide(float toY, float fromAlpha, float toAlpha) {

@@ -27,7 +27,7 @@ public:
         Ref<Canvas> canvas;
         Ref<CanvasGroup> canvasGroup;
         /// Both close it, once it has slid in.
-        Ref<Button> btnBackdrop, btnClose;
+        Ref<Button> btnBackdrop;
         Ref<Entity> objSubmitGray, objSubmitGreen;
         float effectTime = 0.2f;
         float panelHeight = 852;

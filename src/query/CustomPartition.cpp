@@ -20,6 +20,9 @@ CustomPartition::Partitioner CustomPartition::MakePartition(int len, std::option
 }
 
 CustomPartition::Partitioner CustomPartition::MakeSimdPartition(int len, int chunkSize, std::optional<int> batchSize) {
+    if (len == 0) {
+        return std::make_unique<EmptyOrderablePartitioner<IndexRange>>();
+    }
     if (len < 0) {
         throw ArgumentOutOfRangeError("len");
     }

@@ -16,7 +16,7 @@ public:
     static Partitioner MakePartition(int len, std::optional<int> batchSize = {});
 
     /// Over the indexes of the whole chunks in `len` elements; without a batch size, in about one range for each
-    /// processor. A chunk size below 1 is always out of range.
+    /// processor. With indexes, a chunk size below 1 is out of range.
     static Partitioner MakeSimdPartition(int len, int chunkSize, std::optional<int> batchSize = {});
 };
 

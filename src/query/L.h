@@ -26,9 +26,10 @@ namespace Mora::Linq {
 /// Spans are not sorted, chunked or flattened, and an array is not compared with a span.
 ///
 /// Missing arguments. A null pointer, an empty `std::function` and the default span are missing, and raise
-/// `ArgumentNullError` before anything is read. A span over a vector that has no storage is the default span: pass the
-/// vector itself. A missing comparer stands for the default one, under which null is below every value, NaN is below
-/// every number, each equals itself, and C strings compare as text.
+/// `ArgumentNullError` before anything is read. A span over a vector or a `std::array` that has no storage is the
+/// default span: pass the container itself, or slice it with `SliceHelper`. A missing comparer stands for the default
+/// one, under which null is below every value, NaN is below every number, each equals itself, and C strings compare
+/// as text.
 ///
 /// Callables are anything that `std::invoke` takes; their errors pass through. Where a family has indexed forms, a
 /// callable that takes the element and its position, as an int, is the indexed one. One may change the list that it is

@@ -1,7 +1,9 @@
+#include "engine/ui/RectTransform.h"
 #include "foundation/sound/SoundManager.h"
 #include "minigame/players/PlayerBase.h"
 #include "minigame/round/GamePlayManager.h"
 #include "minigames/ddakji/DdakjiOnePaperController.h"
+#include "minigames/ddakji/ForceBar.h"
 #include "minigames/ddakji/Paper.h"
 #include "tests/support/GameTest.h"
 
@@ -53,13 +55,15 @@ TEST_F(PaperFlipTest, TheAimIsOnTargetJustWhileItIsOverTheTile) {
     }
 }
 
-TEST_F(PaperFlipTest, ADoubleTapCountsOnce) {
-    game->Tap("aim");
-    ASSERT_TRUE(Playtest::Shows("aim"));
+TEST_F(PaperFlipTest, ATapOnTheForceBarRightAfterTheAimCounts) {
     AimWell();
+    const ForceBar& bar = *Controller().GetEntity().FindInChildren<ForceBar>();
+    // Low on the bar, where the line comes within a quarter of a second of the aim's tap.
+    RectTransform::Of(*bar.GetEntity().FindChild("green zone")).SetAnchoredPosition({0, 50});
+    ASSERT_TRUE(game->WaitFor([&] { return ForceBar::IsOverlapping(bar.Line(), bar.GreenZone()); }, 0.25));
     game->Tap("slap");
-    EXPECT_TRUE(Playtest::Shows("slap"));
-    game->Play(Goal::Win);
+    EXPECT_FALSE(bar.IsSweeping());
+    EXPECT_TRUE(game->WaitFor([this] { return game->RoundState() == Round::Won; }, 5));
 }
 
 TEST_F(PaperFlipTest, AWideThrowSlapsTheFloorAndANearOneJoltsTheTile) {

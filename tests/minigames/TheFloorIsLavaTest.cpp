@@ -135,7 +135,7 @@ TEST_F(TheFloorIsLavaTest, APistonThrowsTheHumanHigherThanAJumpAndNoJumpAddsToIt
     EXPECT_NEAR(GreatestHeight(), 1.06f, 0.1f);
 }
 
-TEST_F(TheFloorIsLavaTest, AJumpMayComeAMomentLateOrEarlyButNeverInMidAir) {
+TEST_F(TheFloorIsLavaTest, AJumpLeavesOnlyFromTheGround) {
     constexpr float kJumpHeight = 0.78f;
     game->Wait(0.5);
     const Vec3 start = Human().GetEntity().Position();
@@ -143,17 +143,17 @@ TEST_F(TheFloorIsLavaTest, AJumpMayComeAMomentLateOrEarlyButNeverInMidAir) {
     ASSERT_FALSE(Human().IsOnGround);
     Human().JumpEvent();
     Put(Human(), start, 0.35);
-    EXPECT_NEAR(Height(), kJumpHeight, 0.1f);
+    EXPECT_LT(Height(), 0.1f) << "a press just after leaving the ground";
 
     Human().JumpEvent();
-    EXPECT_LT(GreatestHeight(), kJumpHeight + 0.1f);
-    EXPECT_TRUE(Human().IsOnGround);
+    EXPECT_NEAR(GreatestHeight(), kJumpHeight, 0.1f);
 
     Human().JumpEvent();
     game->Wait(0.7);
     ASSERT_FALSE(Human().IsOnGround);
     Human().JumpEvent();
-    EXPECT_NEAR(GreatestHeight(), kJumpHeight, 0.1f);
+    ASSERT_TRUE(game->WaitFor([] { return Human().IsOnGround; }, 1));
+    EXPECT_LT(GreatestHeight(), 0.1f) << "a press just before the landing";
 }
 
 }

@@ -1,6 +1,7 @@
 #include "query/SliceHelper.h"
 #include "tests/query/QueryTesting.h"
 
+#include <array>
 #include <random>
 
 namespace Mora::Linq::Testing {
@@ -217,6 +218,8 @@ TEST(Arrays, AreComparedChunkedAndSliced) {
     L::ReverseOrigin(SliceHelper::Slice(array, 1, 3));
     EXPECT_EQ(array, (Array{1, 4, 3, 2}));
     EXPECT_EQ(L::Sum(SliceHelper::Slice(array, 4, 0)), 0);
+    std::array<int, 0> none{};
+    EXPECT_EQ(L::Sum(SliceHelper::Slice(none, 0, 0)), 0);
     for (const auto& cut : {std::pair(3, 2), {-1, 1}, {0, -1}, {5, 0}, {kIntMax, kIntMax}}) {
         EXPECT_ERROR(SliceHelper::Slice(array, cut.first, cut.second), "range: ");
     }

@@ -32,9 +32,11 @@ TEST(CustomPartition, HandsOutEveryIndexOnce) {
 }
 
 TEST(CustomPartition, OfNoIndexesHasNoPartitions) {
-    const auto empty = CustomPartition::MakePartition(0);
-    EXPECT_TRUE(empty->GetOrderablePartitions(-1).empty());
-    EXPECT_TRUE(empty->GetOrderableDynamicPartitions().ToList().empty());
+    for (const auto& empty : {CustomPartition::MakePartition(0), CustomPartition::MakeSimdPartition(0, 4),
+                              CustomPartition::MakeSimdPartition(0, 0), CustomPartition::MakeSimdPartition(0, -1, 0)}) {
+        EXPECT_TRUE(empty->GetOrderablePartitions(-1).empty());
+        EXPECT_TRUE(empty->GetOrderableDynamicPartitions().ToList().empty());
+    }
 }
 
 TEST(CustomPartition, RefusesSizesBelowOne) {

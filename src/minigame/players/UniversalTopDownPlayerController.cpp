@@ -12,9 +12,6 @@ namespace {
 
 constexpr float kForceJumpCooldown = 0.3f;
 constexpr float kSinkSpeed = 0.5f;
-constexpr double kEarlyJumpGrace = 0.18, kLateJumpGrace = 0.14;
-/// A contact whose normal points up less than this is a wall.
-constexpr float kLeastFootingNormal = 0.5f;
 
 }
 
@@ -23,8 +20,8 @@ UniversalTopDownPlayerController::UniversalTopDownPlayerController(const Setup& 
       _deadType(setup.deadType) {}
 
 void UniversalTopDownPlayerController::OnEnable() {
-    Listen(JumpEvent, [this] { AskForJump(ConstValue::JumpForce); });
-    Listen(JumpCustomForceEvent, &UniversalTopDownPlayerController::AskForJump);
+    Listen(JumpEvent, [this] { Jump(); });
+    Listen(JumpCustomForceEvent, [this](float force) { Jump(force); });
 }
 
 void UniversalTopDownPlayerController::OnStart() {
@@ -36,7 +33,6 @@ void UniversalTopDownPlayerController::OnPhysicsStep() {
     if (_isRestrictMovement || !IsAlive) {
         return;
     }
-    JumpIfAsked();
     if (const Vec2 direction = _joystick->Direction(); !IsZero(direction)) {
         Move(direction, _moveSpeed);
         return;
@@ -99,23 +95,7 @@ void UniversalTopDownPlayerController::ChangeState(PlayerState newState) {
     }
 }
 
-void UniversalTopDownPlayerController::AskForJump(float jumpForce) {
-    _askedJumpForce = jumpForce;
-    _jumpAskedUntil = Time::Game() + kEarlyJumpGrace;
-    JumpIfAsked();
-}
-
-void UniversalTopDownPlayerController::JumpIfAsked() {
-    if (Time::Game() < _jumpAskedUntil) {
-        IsOnGround = IsOnGround || Time::Game() < _footingUntil;
-        Jump(_askedJumpForce);
-    }
-}
-
 void UniversalTopDownPlayerController::OnPlayerJump() {
-    _jumpAskedUntil = _footingUntil = 0;
-    // A late jump is as high as any other, and two launches never add up.
-    _rigidbody->SetVelocity(Flat(_rigidbody->Velocity()));
     // Without the state, landing would be no change, and the skin would stay in its jump.
     ChangeState(PlayerState::JUMPING);
     PlayerBase::OnPlayerJump();
@@ -139,13 +119,6 @@ void UniversalTopDownPlayerController::OnContactEnter(const Contact& contact) {
     PlayerBase::OnContactEnter(contact);
     if (IsAlive && !_isSafe && IsGround(contact.OtherEntity()) && !_isRestrictMovement && !_cooldownForceJump) {
         ChangeState(_isMoving ? PlayerState::RUN : PlayerState::IDLE);
-    }
-}
-
-void UniversalTopDownPlayerController::OnContactStay(const Contact& contact) {
-    PlayerBase::OnContactStay(contact);
-    if (IsGround(contact.OtherEntity()) && contact.normal.y >= kLeastFootingNormal) {
-        _footingUntil = Time::Game() + kLateJumpGrace;
     }
 }
 

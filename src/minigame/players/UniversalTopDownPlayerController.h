@@ -8,8 +8,7 @@ class ParticleEmitter;
 namespace MiniGame {
 
 /// A human steered by the joystick of `PanelUniversalTopDownControl`, relative to a camera that looks down on the
-/// course. Crossing a "Finish Line" wins the round. Its jumps forgive a press that comes a moment before
-/// the landing, or a moment after it has run off an edge.
+/// course. Crossing a "Finish Line" wins the round.
 class UniversalTopDownPlayerController final : public PlayerBase {
 public:
     enum class DeadType { None, Fall, Ragdoll };
@@ -34,7 +33,6 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
-    void OnContactStay(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
 
     void Move(Vec2 input, float moveSpeed) override;
@@ -42,8 +40,6 @@ private:
     void OnEliminate() override;
     void OnFinishChallenge() override;
     void ChangeState(PlayerState newState);
-    void AskForJump(float jumpForce);
-    void JumpIfAsked();
 
     Ref<Entity> _mainCamera;
     Ref<Joystick> _joystick;
@@ -52,9 +48,6 @@ private:
     PlayerState _state = PlayerState::IDLE;
     bool _cooldownForceJump = false;
     DeadType _deadType;
-    float _askedJumpForce = 0;
-    /// Readings of game time: until when a press is remembered, and until when the last footing still counts.
-    double _jumpAskedUntil = 0, _footingUntil = 0;
 };
 
 }

@@ -12,8 +12,6 @@ namespace MiniGame::DdakjiOnePaper {
 
 namespace {
 
-/// Shorter than the aim takes to reach the tile.
-constexpr double kDoubleTapTime = 0.3;
 constexpr float kMissTime = 1;
 constexpr float kSlapDelay = 0.5f;
 constexpr float kSlapTime = 1;
@@ -38,16 +36,7 @@ void PanelControl::Tap2Play() {
     _gameController = RunningGame<DdakjiOnePaperController>();
     _gameController->StartGame();
     _tap2Play->SetActive(false);
-    _lastTap = Time::Real();
     InitStep1();
-}
-
-bool PanelControl::AcceptTap() {
-    if (Time::Real() - _lastTap < kDoubleTapTime) {
-        return false;
-    }
-    _lastTap = Time::Real();
-    return true;
 }
 
 void PanelControl::InitStep1() {
@@ -57,9 +46,6 @@ void PanelControl::InitStep1() {
 }
 
 void PanelControl::Step1Tap() {
-    if (!AcceptTap()) {
-        return;
-    }
     _step1->SetActive(false);
     if (_gameController->Paper().LockAim()) {
         InitStep2();
@@ -83,9 +69,6 @@ void PanelControl::InitStep2() {
 }
 
 void PanelControl::Step2Tap() {
-    if (!AcceptTap()) {
-        return;
-    }
     _graphicRaycast->SetBlocksTouches(false);
     StartRoutine(IE_Slap(_forceBar->GetForce()));
 }

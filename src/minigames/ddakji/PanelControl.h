@@ -21,7 +21,6 @@ public:
     explicit PanelControl(const Setup& setup);
 
     void Tap2Play();
-    /// Both ignore a tap that follows the last one so closely that it is the other half of a double tap.
     void Step1Tap();
     void Step2Tap();
 
@@ -31,7 +30,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    bool AcceptTap();
     void InitStep1();
     void InitStep2();
     void OnPlayerRevive();
@@ -40,8 +38,6 @@ private:
 
     Ref<DdakjiOnePaperController> _gameController;
     int _currentStep = kAimStep;
-    /// In real time.
-    double _lastTap = 0;
     Ref<Entity> _tap2Play;
     Ref<CanvasGroup> _graphicRaycast;
     Ref<Entity> _step1, _step2;

@@ -97,7 +97,10 @@ int KillAtEachWriteOf(const StoredStep& step, int& kills) {
     const StoredValues before = Playtest::ReadEach(
         keys, [&game](const std::string& key) { return game ? SaveStore::GetRaw(key) : std::nullopt; });
     int writes = 0;
-    Database::SetWriteHook([&writes] { return ++writes > 0; });
+    Database::SetWriteHook([&writes] {
+        ++writes;
+        return true;
+    });
     step.take(game, options);
     game->Wait(0.1);
     Database::SetWriteHook({});
@@ -120,8 +123,9 @@ int KillAtEachWriteOf(const StoredStep& step, int& kills) {
         }
         int status = 0;
         waitpid(victim, &status, 0);
-        if (!WIFSIGNALED(status)) {
-            throw std::runtime_error(fmt::format("{} ended before its write {}", step.name, last));
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            throw std::runtime_error(
+                fmt::format("{} ended otherwise than by the kill at its write {}", step.name, last));
         }
         ++kills;
         const StoredValues kept = Playtest::ReadSaveFile(file, keys);

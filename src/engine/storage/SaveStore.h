@@ -13,9 +13,9 @@ class SaveFile;
 /// happens when it cannot be used.
 namespace SaveStore {
 
-/// Held by a step that changes more than one value (the `Preferences` too), so that the file keeps all of them or none:
-/// the writes made while it lives reach the file together when it ends, or the outermost of those that nest ends. Reads
-/// see each write at once. A step that throws part-way keeps what it wrote, as memory does.
+/// Held by a step that changes more than one stored value, `Preferences` included, so that the file keeps all of them
+/// or none: the writes made while it lives reach the file together when it ends, or when the outermost of those that
+/// nest ends. Reads see each write at once. A step that throws part-way keeps what it wrote, as memory does.
 class Batch {
 public:
     Batch();

@@ -36,14 +36,14 @@ protected:
             }
         }
         game.reset();
-        return {inMemory, Playtest::ReadSaveFile(data.Path() / "save.db", _keys)};
+        return {inMemory, Stored()};
     }
 
     StoredValues InMemory() const {
-        // Before a launch nothing is stored.
-        return Playtest::ReadEach(
-            _keys, [this](const std::string& key) { return game ? SaveStore::GetRaw(key) : std::nullopt; });
+        return Playtest::ReadEach(_keys, [](const std::string& key) { return SaveStore::GetRaw(key); });
     }
+
+    StoredValues Stored() const { return Playtest::ReadSaveFile(data.Path() / "save.db", _keys); }
 
     std::string Describe(const StoredValues& values) const { return Playtest::Describe(_keys, values); }
 
@@ -57,7 +57,8 @@ private:
 
 TEST_P(StoreFaultTest, KeepsAllOrNoneOfTheStepWhereverTheStoreFails) {
     Reach();
-    const StoredValues before = InMemory();
+    // A step that launches the game finds it ended.
+    const StoredValues before = game ? InMemory() : Stored();
     int writes = 0;
     const auto [after, stored] = Take(std::numeric_limits<int>::max(), &writes);
     ASSERT_EQ(stored, after);

@@ -94,8 +94,10 @@ int KillAtEachWriteOf(const StoredStep& step, int& kills) {
     std::optional<Playtest::Driver> game;
     step.reach(game, options);
     const std::vector<StoredStep::Keys> keys = step.keys();
-    const StoredValues before = Playtest::ReadEach(
-        keys, [&game](const std::string& key) { return game ? SaveStore::GetRaw(key) : std::nullopt; });
+    // A step that launches the game finds it ended.
+    const StoredValues before =
+        game ? Playtest::ReadEach(keys, [](const std::string& key) { return SaveStore::GetRaw(key); })
+             : Playtest::ReadSaveFile(file, keys);
     int writes = 0;
     Database::SetWriteHook([&writes] {
         ++writes;

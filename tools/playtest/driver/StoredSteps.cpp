@@ -73,6 +73,16 @@ const std::vector<StoredStep>& StoredSteps() {
                   "RemoteVariable_BANNER_NATIVE_AD_UNIT_ID"},
              };
          }},
+        {"UnreadableRecordLaunch",
+         [](std::optional<Driver>& game, const Driver::Options& options) {
+             Launch(game, options);
+             SaveStore::SetRaw("CustomData_CurrencyData", "{oops");
+             game.reset();
+         },
+         Launch,
+         [] {
+             return std::vector<Keys>{{"CustomData_CurrencyData", "CustomData_CurrencyData_backup"}};
+         }},
         {"ShopPurchase",
          [](std::optional<Driver>& game, const Driver::Options& options) {
              Launch(game, options);
@@ -150,6 +160,9 @@ StoredValues ReadEach(const std::vector<Keys>& groups,
 }
 
 StoredValues ReadSaveFile(const std::filesystem::path& file, const std::vector<Keys>& groups) {
+    if (!std::filesystem::exists(file)) {
+        return ReadEach(groups, [](const std::string&) { return std::nullopt; });
+    }
     Database database(file);
     // A launch that ended at its first writes made no table.
     const bool isMade = !database.Run("SELECT 1 FROM sqlite_master WHERE name = 'save'").empty();

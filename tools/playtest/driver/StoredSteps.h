@@ -31,7 +31,7 @@ using StoredValues = std::vector<std::vector<std::optional<std::string>>>;
 
 StoredValues ReadEach(const std::vector<StoredStep::Keys>& groups,
                       const std::function<std::optional<std::string>(const std::string& key)>& read);
-/// What the save file holds, read past the game.
+/// What the save file holds, read past the game; nothing when there is none.
 StoredValues ReadSaveFile(const std::filesystem::path& file, const std::vector<StoredStep::Keys>& groups);
 /// Whether each group holds all that it held `before` or all that it held `after`.
 bool IsWhole(const StoredValues& values, const StoredValues& before, const StoredValues& after);

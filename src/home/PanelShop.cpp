@@ -1,5 +1,6 @@
 #include "home/PanelShop.h"
 
+#include "engine/storage/SaveStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -42,6 +43,8 @@ void PanelShop::OnClickClose() {
 void PanelShop::OnClickBuySkin() {
     UIHelper::SingleInteractUI([this] {
         HapticManager::Vibrate(HapticPreset::LightImpact);
+        // The coins, the skin and the choice of it.
+        const SaveStore::Batch purchase;
         const bool isBought = CenteredItem().PurchaseSkin();
         if (isBought) {
             PresentNewSkin();
@@ -52,6 +55,7 @@ void PanelShop::OnClickBuySkin() {
 
 void PanelShop::OnClickRewardUnlock() {
     const auto unlock = [this] {
+        const SaveStore::Batch unlocking;
         CenteredItem().UnlockSkin();
         PresentNewSkin();
     };

@@ -3,6 +3,7 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/FailingWrites.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,6 +87,90 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         EXPECT_TRUE(ReadFile(data.Path() / aside) == bytes) << aside;
     }
     EXPECT_EQ(log.Count("starts fresh"), std::ssize(cases));
+}
+
+TEST_F(SaveStoreTest, ATableOfAnotherShapeIsMovedAside) {
+    const std::vector<std::string> shapes{
+        "CREATE TABLE save(key TEXT, value TEXT)",
+        "CREATE TABLE save(key INTEGER PRIMARY KEY, value TEXT)",
+        "CREATE TABLE save(key TEXT PRIMARY KEY, value BLOB)",
+        "CREATE TABLE save(key TEXT, value TEXT, PRIMARY KEY(key, value))",
+        "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT, since TEXT)",
+        "CREATE TABLE preferences(key TEXT, value TEXT)",
+        "CREATE VIEW save AS SELECT 'coins' AS key, '5' AS value",
+    };
+    for (const std::string& shape : shapes) {
+        app.reset();
+        fs::remove(file);
+        {
+            Database made(file);
+            made.Run(shape);
+            try {
+                made.Run(fmt::format("INSERT INTO {}(key, value) VALUES('coins', '5')", shape.substr(13, 4)));
+            } catch (const DatabaseError&) {
+                // The shape takes no such row.
+            }
+        }
+        Relaunch();
+        EXPECT_FALSE(SaveStore::Has("coins") || Preferences::GetInt("coins") != 0) << shape;
+        SaveStore::Set("coins", 6);
+        Preferences::SetInt("coins", 6);
+        SaveStore::Set("coins", 7);
+        Preferences::SetInt("coins", 7);
+        Relaunch();
+        EXPECT_EQ(SaveStore::Get("coins", 0), 7) << shape;
+        EXPECT_EQ(Preferences::GetInt("coins"), 7) << shape;
+    }
+    EXPECT_EQ(log.Count("starts fresh"), std::ssize(shapes));
+    EXPECT_EQ(log.Count("Cannot save"), 0);
+}
+
+TEST_F(SaveStoreTest, ABatchReachesTheFileWholeWhenItEnds) {
+    const auto stored = [this] { return Database(file).Run("SELECT key, value FROM save ORDER BY key"); };
+    const std::vector<Database::Row> before{{"coins", "5"}};
+    const std::vector<Database::Row> after{{"coins", "4"}, {"skin", "true"}};
+    SaveStore::Set("coins", 5);
+    {
+        const SaveStore::Batch outer;
+        SaveStore::Set("coins", 4);
+        {
+            const SaveStore::Batch inner;
+            SaveStore::Set("skin", true);
+            Preferences::SetInt("checked", 1);
+        }
+        EXPECT_EQ(SaveStore::Get("coins", 0), 4);
+        EXPECT_EQ(stored(), before);
+    }
+    EXPECT_EQ(stored(), after);
+
+    // At every write of it, a failure that leaves the file as a crash would.
+    const auto take = [&](int failing) {
+        app.reset();
+        for (const char* part : {"", "-wal", "-shm"}) {
+            fs::remove(fs::path(file) += part);
+        }
+        Relaunch();
+        SaveStore::Set("coins", 5);
+        const FailingWrites failures(failing);
+        {
+            const SaveStore::Batch step;
+            SaveStore::Set("coins", 4);
+            SaveStore::Set("skin", true);
+            Preferences::SetInt("checked", 1);
+        }
+        EXPECT_TRUE(SaveStore::Get("coins", 0) == 4 && SaveStore::Has("skin") && Preferences::GetInt("checked") == 1);
+        return failures.Tried();
+    };
+    const int writes = take(std::numeric_limits<int>::max());
+    ASSERT_GT(writes, 1);
+    for (int failing = 1; failing <= writes; ++failing) {
+        take(failing);
+        Relaunch();
+        const bool isAfter = SaveStore::Has("skin");
+        EXPECT_EQ(stored(), isAfter ? after : before) << "failing at write " << failing;
+        EXPECT_EQ(Preferences::GetInt("checked"), isAfter ? 1 : 0) << "failing at write " << failing;
+    }
+    EXPECT_EQ(log.Count("Cannot save"), writes);
 }
 
 TEST_F(SaveStoreTest, ALockedFileIsReadButLeftAlone) {

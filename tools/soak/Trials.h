@@ -11,6 +11,8 @@ namespace Soak {
 bool PlayAtRandom(double hours, std::uint64_t firstSeed);
 /// Chains rounds of every game, and compares entities and memory at home after each pass through the catalogue.
 bool ChainRounds(int rounds);
+/// Kills the game at each write of each step that changes several values, and looks for one half stored.
+bool KillAtEveryWrite();
 /// Kills a game that is earning coins, unlocking skins and flipping a switch, and looks for what it had stored.
 bool KillAtRandom(int times);
 /// Each game's autopilot over that many seeds, at 30, 60 and 144 frames a second. It must win nine in ten.

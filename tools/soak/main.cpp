@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     random->add_option("--seed", seed, "Of the first launch");
     random->callback([&] { passed = Soak::PlayAtRandom(hours, seed); });
     counted("rounds", "Entities and memory over that many rounds", Soak::ChainRounds);
-    counted("kills", "Stored progress over that many kills", Soak::KillAtRandom);
+    counted("kills", "Stored progress over a kill at each write of every step, and that many at random moments",
+            [](int times) {
+                const bool isWholeAtEveryWrite = Soak::KillAtEveryWrite();
+                return Soak::KillAtRandom(times) && isWholeAtEveryWrite;
+            });
     counted("wins", "The autopilots over that many seeds", Soak::CountWins);
     parser.add_subcommand("mix", "The rendered sound of every game")->callback([&] {
         passed = Soak::ListenToRounds();

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cctype>
+#include <cerrno>
+#include <mutex>
 
 namespace {
 
@@ -16,6 +19,41 @@ std::string ToUri(const std::filesystem::path& file) {
         uri += std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
     }
     return uri;
+}
+
+std::function<bool()>& WriteHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+/// The system calls by which SQLite writes its files, in place of which the hook is put, and what they were before.
+constexpr std::array kWriteCalls{"pwrite", "pwrite64"};
+std::array<sqlite3_syscall_ptr, kWriteCalls.size()> writeCalls{};
+
+template <std::size_t Call>
+ssize_t WriteUnlessHooked(int file, const void* bytes, std::size_t count, off_t offset) {
+    if (WriteHook() && !WriteHook()()) {
+        errno = EIO;
+        return -1;
+    }
+    using Write = ssize_t (*)(int, const void*, std::size_t, off_t);
+    return reinterpret_cast<Write>(writeCalls.at(Call))(file, bytes, count, offset);
+}
+
+void PutHookBetween() {
+    sqlite3_vfs& files = *sqlite3_vfs_find(nullptr);
+    const std::array hooked{&WriteUnlessHooked<0>, &WriteUnlessHooked<1>};
+    bool isBetween = false;
+    for (std::size_t call = 0; call < kWriteCalls.size(); ++call) {
+        writeCalls.at(call) = files.xGetSystemCall(&files, kWriteCalls.at(call));
+        if (writeCalls.at(call)) {
+            files.xSetSystemCall(&files, kWriteCalls.at(call), reinterpret_cast<sqlite3_syscall_ptr>(hooked.at(call)));
+            isBetween = true;
+        }
+    }
+    if (!isBetween) {
+        throw std::logic_error("SQLite writes its files by no system call that a hook can be put before");
+    }
 }
 
 DatabaseError::Cause CauseOf(int code) {
@@ -74,6 +112,12 @@ std::vector<Database::Row> Database::Run(const std::string& statement, std::init
 
 void Database::SetTidiesOnClose(bool tidies) {
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidies ? 0 : 1, nullptr);
+}
+
+void Database::SetWriteHook(std::function<bool()> hook) {
+    static std::once_flag between;
+    std::call_once(between, PutHookBetween);
+    WriteHook() = std::move(hook);
 }
 
 void Database::Fail() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,10 @@ public:
 
     /// Whether closing folds the write-ahead log into the main file. Off at first, so that looking changes nothing.
     void SetTidiesOnClose(bool tidies);
+
+    /// For trials of what a crash leaves behind: `hook` runs before each write to the files of every database, and
+    /// answering false fails that write as a broken disk would. An empty one ends it.
+    static void SetWriteHook(std::function<bool()> hook);
 
 private:
     [[noreturn]] void Fail() const;

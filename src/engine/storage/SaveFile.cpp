@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -12,9 +15,15 @@ using Cause = DatabaseError::Cause;
 /// In the order of `SaveFile::Table`.
 constexpr std::array kTableNames{"save", "preferences"};
 constexpr std::uintmax_t kSmallestPage = 512;
+constexpr std::string_view kShape = "(key TEXT PRIMARY KEY, value TEXT)";
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return fs::path(file) += suffix;
+}
+
+std::string Uppercase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
 }
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -26,6 +35,25 @@ std::uintmax_t SizeOf(const fs::path& file) {
 bool IsCutShort(const fs::path& file) {
     const bool hasLog = SizeOf(WithSuffix(file, "-wal")) > 0 || SizeOf(WithSuffix(file, "-journal")) > 0;
     return SizeOf(file) % kSmallestPage != 0 && !hasLog;
+}
+
+/// Whether the table is there. Throws when it has another shape, which would take each write as one row more, or
+/// refuse it.
+bool HasTable(Database& database, std::string_view table) {
+    const std::vector<Database::Row> kinds = database.Run("SELECT type FROM sqlite_master WHERE name = ?", {table});
+    if (kinds.empty()) {
+        return false;
+    }
+    // Each row: the position, the name, the type, whether it may be null, its default, its place in the primary key.
+    const std::vector<Database::Row> columns = database.Run(fmt::format("PRAGMA table_info({})", table));
+    const auto is = [&columns](std::size_t column, std::string_view name, std::string_view keyPlace) {
+        const Database::Row& row = columns.at(column);
+        return row.at(1) == name && Uppercase(row.at(2)) == "TEXT" && row.at(5) == keyPlace;
+    };
+    if (kinds.at(0).at(0) != "table" || columns.size() != 2 || !is(0, "key", "1") || !is(1, "value", "0")) {
+        throw DatabaseError(Cause::Damaged, fmt::format("its {} is not a table {}", table, kShape));
+    }
+    return true;
 }
 
 }
@@ -70,15 +98,48 @@ const std::string* SaveFile::Find(Table table, std::string_view key) const {
 
 void SaveFile::Write(Table table, std::string_view key, std::string text) {
     const auto index = static_cast<std::size_t>(table);
+    _tables.at(index).insert_or_assign(std::string(key), std::move(text));
     if (_database) {
+        _unwritten.at(index).emplace(key);
+    }
+    if (_groups == 0) {
+        WriteUnwritten();
+    }
+}
+
+void SaveFile::BeginGroup() {
+    ++_groups;
+}
+
+void SaveFile::EndGroup() {
+    if (--_groups == 0) {
+        WriteUnwritten();
+    }
+}
+
+void SaveFile::WriteUnwritten() {
+    const std::size_t count = _unwritten[0].size() + _unwritten[1].size();
+    if (_database && count > 0) {
         try {
-            _database->Run(fmt::format("INSERT OR REPLACE INTO {}(key, value) VALUES(?, ?)", kTableNames.at(index)),
-                           {key, text});
+            // One statement is a transaction of its own.
+            if (count > 1) {
+                _database->Run("BEGIN IMMEDIATE");
+            }
+            for (std::size_t i = 0; i < _unwritten.size(); ++i) {
+                for (const std::string& key : _unwritten.at(i)) {
+                    _database->Run(fmt::format("INSERT OR REPLACE INTO {}(key, value) VALUES(?, ?)", kTableNames.at(i)),
+                                   {key, *Find(static_cast<Table>(i), key)});
+                }
+            }
+            if (count > 1) {
+                _database->Run("COMMIT");
+            }
         } catch (const DatabaseError& error) {
+            // Closing the file takes back what the transaction had written.
             GoOnFromMemory(error.what());
         }
     }
-    _tables.at(index).insert_or_assign(std::string(key), std::move(text));
+    _unwritten = {};
 }
 
 void SaveFile::Open() {
@@ -91,7 +152,7 @@ void SaveFile::Open() {
     database->Run("PRAGMA journal_mode = WAL");
     database->Run("PRAGMA synchronous = NORMAL");
     for (const char* name : kTableNames) {
-        database->Run(fmt::format("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, value TEXT)", name));
+        database->Run(fmt::format("CREATE TABLE IF NOT EXISTS {}{}", name, kShape));
     }
     _database = std::move(database);
 }
@@ -103,7 +164,7 @@ void SaveFile::ReadAll(Database& database) {
     }
     decltype(_tables) tables;
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (database.Run("SELECT 1 FROM sqlite_master WHERE name = ?", {kTableNames.at(i)}).empty()) {
+        if (!HasTable(database, kTableNames.at(i))) {
             continue;
         }
         for (const Database::Row& row : database.Run(fmt::format("SELECT key, value FROM {}", kTableNames.at(i)))) {

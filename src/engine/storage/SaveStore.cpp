@@ -11,6 +11,14 @@ const std::string* Stored(std::string_view key) {
 
 }
 
+Batch::Batch() : _file(System::Get<SaveFile>()) {
+    _file.BeginGroup();
+}
+
+Batch::~Batch() {
+    _file.EndGroup();
+}
+
 bool Has(std::string_view key) {
     return Stored(key) != nullptr;
 }

@@ -6,9 +6,26 @@
 #include <string>
 #include <string_view>
 
+class SaveFile;
+
 /// What the player owns and has set, by key, each value as JSON. Reads come from memory; a write is in the file when
-/// it returns. Nothing here throws over the file: see `SaveFile` for what happens when it cannot be used.
+/// it returns, or inside a `Batch` when the batch ends. Nothing here throws over the file: see `SaveFile` for what
+/// happens when it cannot be used.
 namespace SaveStore {
+
+/// Held by a step that changes more than one stored value, `Preferences` included, so that the file keeps all of them
+/// or none: the writes made while it lives reach the file together when it ends, or when the outermost of those that
+/// nest ends. Reads see each write at once. A step that throws part-way keeps what it wrote, as memory does.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    SaveFile& _file;
+};
 
 bool Has(std::string_view key);
 

@@ -11,6 +11,7 @@ void StoredRecord::TryLoadData() {
         Load();
     } catch (const std::exception& error) {
         Log::Exception(error);
+        const SaveStore::Batch replacement;
         BackUpStored();
         Save();
     }

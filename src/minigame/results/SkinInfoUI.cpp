@@ -1,5 +1,6 @@
 #include "minigame/results/SkinInfoUI.h"
 
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -104,6 +105,7 @@ void SkinInfoUI::Show(const SkinInfo& skinInfo) {
 
 void SkinInfoUI::OnClickBuy() {
     UIHelper::SingleInteractUIWithEffect([this] {
+        const SaveStore::Batch purchase;
         if (DataManager::Instance->CurrencyData().UpdateCoin(-_skinInfo->Price(), 0)) {
             UnlockSkin();
             LogGameEvent("_buy");
@@ -119,6 +121,7 @@ void SkinInfoUI::OnClickGet() {
 }
 
 void SkinInfoUI::OnVideoWatched() {
+    const SaveStore::Batch reward;
     if (Static::UnlockSkinProgress() >= kVideoUnlocksFrom) {
         Static::SetUnlockSkinProgress(0);
         UnlockSkin();

@@ -29,6 +29,8 @@ const SkinInfo& DrawSkin(std::string_view key, Skins locked, const SkinInfo& tak
 }
 
 void UnlockSkinGroup::OnEnable() {
+    // The two skins on offer and the progress.
+    const SaveStore::Batch offer;
     const Skins locked = DataManager::Instance->SkinInfoSO().GetAllSkin(false);
     if (locked.empty()) {
         GetEntity().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
 #include "platform/NativeOverlay.h"
 #include "platform/Platform.h"
 #include "services/analytics/ConversionData.h"
@@ -29,6 +30,7 @@ void NativeBannerAdView::SetConversionData(const std::string& conversionData) {
         return;
     }
     if (Preferences::GetInt(kCheckedKey) == 0) {
+        const SaveStore::Batch decided;
         Preferences::SetInt(kOrganicKey, data->isPaid ? 0 : 1);
         Preferences::SetInt(kCheckedKey, 1);
     }

@@ -11,6 +11,7 @@ constexpr char kCheckedKey[] = "AdjustManager_IsCheckedUserOrganic";
 constexpr char kOrganicKey[] = "AdjustManager_IsUserOrganic";
 
 void Decide(bool organic) {
+    const SaveStore::Batch decided;
     SaveStore::Set(kOrganicKey, organic);
     SaveStore::Set(kCheckedKey, true);
 }

@@ -74,6 +74,8 @@ void AnalyticsManager::OnEnable() {
 }
 
 void AnalyticsManager::FirebaseManager_OnInitDone() {
+    // Or a crash could store today's play without counting its day.
+    const SaveStore::Batch dates;
     const Time::Date now = Time::Now();
     const Time::Date last = StoredDateOrNow(kLastPlayKey);
     StoreNow(kLastPlayKey);

@@ -50,6 +50,8 @@ void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData
     _isInit = true;
     Log::Info("[AppsFlyerObjectScript] conversionDataDictionary{}", conversionData);
 
+    // The decision, here and in the native banner's flags.
+    const SaveStore::Batch decided;
     if (!IsCheckedUserOrganic()) {
         SaveStore::Set(kOrganicKey, !data->isPaid);
         SaveStore::Set(kCheckedKey, true);

@@ -41,6 +41,7 @@ void PanelRating::Show() {
     if (IsRated()) {
         return;
     }
+    const SaveStore::Batch asked;
     SaveStore::Set(kIsCallShowRateKey, true);
     if (!RatingPrompts::CountFinishedGame()) {
         return;

@@ -40,6 +40,7 @@ void RateManager::Show() {
     if (IsRated()) {
         return;
     }
+    const SaveStore::Batch asked;
     RatingGate::Open();
     if (RatingPrompts::CountFinishedGame() && Remote::IsOn(EnumRemoteVarible::rating_filter_on_off)) {
         SlideIn();

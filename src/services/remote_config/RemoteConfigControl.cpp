@@ -1,6 +1,7 @@
 #include "services/remote_config/RemoteConfigControl.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "platform/Platform.h"
 #include "services/remote_config/FirebaseManager.h"
 
@@ -98,6 +99,8 @@ void RemoteConfigControl::FetchComplete(RemoteValues::TaskOutcome outcome) {
 }
 
 void RemoteConfigControl::RefrectProperties() {
+    // The values of one fetch, not of two.
+    const SaveStore::Batch fetched;
     for (RemoteVariableInfo& info : _remoteVariableInfoSO.RemoteVariableInfos()) {
         info.SetValue(Platform::Get<RemoteValues>());
         info.SaveData();

@@ -11,7 +11,7 @@ void StoredRecord::TryLoadData() {
         Load();
     } catch (const std::exception& error) {
         Log::Exception(error);
-        BackUpStored();
+        SaveStore::KeepAside(_key);
         Save();
     }
 }
@@ -26,16 +26,4 @@ Json StoredRecord::ReadStored() const {
         throw std::runtime_error("Data key " + _key + " not found!!!");
     }
     return Json::Parse(*text, _key);
-}
-
-void StoredRecord::BackUpStored() const {
-    const std::optional<std::string> text = SaveStore::GetRaw(_key);
-    if (!text) {
-        return;
-    }
-    std::string backup = _key + "_backup";
-    for (int number = 2; SaveStore::Has(backup); ++number) {
-        backup = fmt::format("{}_backup{}", _key, number);
-    }
-    SaveStore::SetRaw(backup, *text);
 }

@@ -81,13 +81,15 @@ void AnalyticsManager::FirebaseManager_OnInitDone() {
         StoreNow(kFirstPlayKey);
     }
 
-    int daysPlayed = SaveStore::Get(kDaysPlayedKey, 1);
+    int daysPlayed = SaveStore::Get(kDaysPlayedKey, 1, [](int days) { return days >= 1; });
     if (LocalTime::Midnight(last) != LocalTime::Midnight(now)) {
-        SaveStore::Set(kDaysPlayedKey, ++daysPlayed);
+        daysPlayed = SaveStore::AddToCount(daysPlayed, 1);
+        SaveStore::Set(kDaysPlayedKey, daysPlayed);
     }
     const auto retent = std::chrono::floor<std::chrono::days>(now - StoredDateOrNow(kFirstPlayKey));
 
-    SetUserproperties("level", std::to_string(SaveStore::Get(kHighLevelKey, 0) + 1));
+    SetUserproperties("level",
+                      std::to_string(SaveStore::AddToCount(SaveStore::Get(kHighLevelKey, 0, SaveStore::IsCount), 1)));
     SetUserproperties("retent_type", std::to_string(std::max(retent, std::chrono::days(0)).count()));
     SetUserproperties("days_played", std::to_string(daysPlayed));
 }

@@ -64,7 +64,10 @@ void StoreNow(std::string_view key) {
 }
 
 Time::Date StoredDateOrNow(std::string_view key) {
-    return Time::Date(Time::Date::duration(SaveStore::Get(key, Time::Now().time_since_epoch().count())));
+    // From 1970 to about the year 30000, so that counting its days cannot overflow.
+    constexpr double kLatest = 1e12;
+    const auto possible = [](double seconds) { return seconds >= 0 && seconds <= kLatest; };
+    return Time::Date(Time::Date::duration(SaveStore::Get(key, Time::Now().time_since_epoch().count(), possible)));
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -35,9 +36,10 @@ public:
     /// The readers answer the old values until `done` runs.
     virtual void Activate(Action done) = 0;
 
-    /// A value that does not read as the kind asked for gives false, 0 or empty text.
-    virtual bool GetBoolean(const std::string& name) const = 0;
-    virtual double GetDouble(const std::string& name) const = 0;
-    virtual std::int64_t GetLong(const std::string& name) const = 0;
-    virtual std::string GetString(const std::string& name) const = 0;
+    /// Nothing when the value is not of the kind asked for, or does not fit it. A switch or a number may be served as
+    /// text; a text must be served as one.
+    virtual std::optional<bool> GetBoolean(const std::string& name) const = 0;
+    virtual std::optional<double> GetDouble(const std::string& name) const = 0;
+    virtual std::optional<std::int64_t> GetLong(const std::string& name) const = 0;
+    virtual std::optional<std::string> GetString(const std::string& name) const = 0;
 };

@@ -2,6 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -123,6 +124,24 @@ TEST_F(HomeTest, SkinsAndSwitchesAreStillThereAtTheNextLaunch) {
     Go({"close", "shop"});
     EXPECT_EQ(Centered(), 1);
     EXPECT_TRUE(ShowsText("Equipped"));
+}
+
+TEST_F(HomeTest, SavedValuesThatCannotBeTrueAreNeitherShownNorPlayed) {
+    Launch();
+    SaveStore::SetRaw("CustomData_CurrencyData", R"({"_coin":-50})");
+    SaveStore::SetRaw("CustomData_PlayerData", R"({"SelectedSkinID":5})");
+    SaveStore::SetRaw("Mini_game_GREEN_LIGHT_RED_LIGHT_win_count", "-5");
+    Launch();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Worn(), 0);
+    EXPECT_EQ(DataManager::Instance->SkinInfoSO().GetPlayerSkin().Id(), 0);
+    Go({"games"});
+    EXPECT_FALSE(ShowsText("-5"));
+    EXPECT_EQ(SaveStore::GetRaw("Mini_game_GREEN_LIGHT_RED_LIGHT_win_count_backup"), "-5");
+    Go({"close", "shop"});
+    EXPECT_EQ(Centered(), 0);
+    EXPECT_TRUE(ShowsText("Equipped"));
+    EXPECT_FALSE(ShowsText("-50"));
 }
 
 TEST_F(HomeTest, AVideoLeftEarlyUnlocksNothing) {

@@ -64,6 +64,24 @@ TEST_F(SaveStoreTest, AValueOfAnotherTypeReadsAsItsDefault) {
     }
 }
 
+TEST_F(SaveStoreTest, AValueThatCannotBeTrueIsNamedOnceKeptAsideAndReplacedByItsDefault) {
+    const std::vector<std::string> impossible{"-5", "\"5\"", "1.5", "4294967296", "null", "{oops", ""};
+    for (std::size_t i = 0; i < impossible.size(); ++i) {
+        SaveStore::SetRaw("count", impossible[i]);
+        EXPECT_EQ(SaveStore::Get("count", 9, SaveStore::IsCount), 9) << impossible[i];
+        EXPECT_EQ(SaveStore::Get("count", 7, SaveStore::IsCount), 9) << impossible[i];
+        EXPECT_EQ(log.Count("The saved count cannot be true"), static_cast<long>(i + 1)) << impossible[i];
+    }
+    EXPECT_EQ(SaveStore::GetRaw("count_backup"), "-5");
+    EXPECT_EQ(SaveStore::GetRaw("count_backup7"), "");
+    Relaunch();
+    EXPECT_EQ(SaveStore::Get("count", 7, SaveStore::IsCount), 9);
+
+    SaveStore::SetRaw("count", "0");
+    EXPECT_EQ(SaveStore::Get("count", 9, SaveStore::IsCount), 0);
+    EXPECT_EQ(log.Count("cannot be true"), std::ssize(impossible));
+}
+
 TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     SaveStore::Set("coins", 5);
     app.reset();

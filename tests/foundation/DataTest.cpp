@@ -58,18 +58,51 @@ TEST_F(DataTest, EveryUnreadableRecordIsKeptUnderABackupKey) {
     EXPECT_EQ(SaveStore::GetRaw("CustomData_CurrencyData_backup2"), R"({"_coin":"many"})");
 }
 
+TEST_F(DataTest, ARecordThatCannotBeTrueIsKeptAsideAndPlaysWithItsDefaults) {
+    const std::tuple<const char*, const char*, std::function<int()>, int> impossible[] = {
+        {"CustomData_CurrencyData", R"({"_coin":-50})", [] { return Coins().Coin(); }, 0},
+        // Skin 2 is locked, and no skin has the other id.
+        {"CustomData_PlayerData", R"({"SelectedSkinID":2})", [] { return Selected(); }, 3},
+        {"CustomData_PlayerData", R"({"SelectedSkinID":-7})", [] { return Selected(); }, 3},
+    };
+    AddDataManager();
+    for (const auto& [key, text, read, fallback] : impossible) {
+        SaveStore::SetRaw(key, text);
+        const long lines = log.Count(key);
+        Restart();
+        EXPECT_EQ(read(), fallback) << text;
+        Restart();
+        EXPECT_EQ(log.Count(key), lines + 1) << text;
+    }
+    EXPECT_EQ(SaveStore::GetRaw("CustomData_CurrencyData_backup"), R"({"_coin":-50})");
+    EXPECT_EQ(SaveStore::GetRaw("CustomData_PlayerData_backup2"), R"({"SelectedSkinID":-7})");
+    EXPECT_TRUE(log.Contains("CustomData_PlayerData: SelectedSkinID 2 is no skin that the player owns"));
+
+    // A skin that the catalogue no longer offers stays selected, and is played as the first available one.
+    SaveStore::SetRaw("CustomData_PlayerData", R"({"SelectedSkinID":1})");
+    Restart();
+    EXPECT_EQ(Selected(), 1);
+}
+
 TEST_F(DataTest, TheBalanceNeitherGoesNegativeNorWraps) {
     AddDataManager();
     Coins().UpdateCoin(50);
     int announced = 0;
     Global::EventManager::OnUpdateCoin.Subscribe(owner, [&](int, int) { ++announced; });
-    for (const int change : {-51, INT_MIN, INT_MAX - 49, INT_MAX}) {
+    for (const int change : {-51, INT_MIN}) {
         EXPECT_FALSE(Coins().UpdateCoin(change)) << change;
     }
     EXPECT_EQ(Coins().Coin(), 50);
     EXPECT_EQ(announced, 0);
-    EXPECT_TRUE(Coins().UpdateCoin(INT_MAX - 50));
+
+    // Coins past the limit stop there.
+    for (const int change : {INT_MAX - 49, 100, INT_MAX}) {
+        EXPECT_TRUE(Coins().UpdateCoin(change)) << change;
+        EXPECT_EQ(Coins().Coin(), INT_MAX) << change;
+    }
+    EXPECT_EQ(SaveStore::GetRaw("CustomData_CurrencyData"), fmt::format(R"({{"_coin":{}}})", INT_MAX));
     EXPECT_TRUE(Coins().UpdateCoin(-INT_MAX));
+    EXPECT_EQ(Coins().Coin(), 0);
 }
 
 TEST_F(DataTest, ADelayedAnnouncementWaitsForGameTimeAndTellsTheBalanceOfThatMoment) {

@@ -8,6 +8,7 @@
 #include "foundation/flow/GlobalObject.h"
 #include "tests/foundation/FoundationTest.h"
 
+#include <climits>
 #include <set>
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(FlowTest, OnlyTheFirstRandomChoiceAvoidsTheHardGames) {
 TEST_F(FlowTest, CountersAndTheSkinAreStoredAndAReviveTakesBackALoss) {
     using Events = MiniGame::EventManager;
     game->SelectGame(MiniGameMode::Balance);
+    DataManager::Instance->SkinInfoSO().GetSkin(2).SetUnlocked(true);
     for (const Signal<>* event :
          {&Events::OnGameWin, &Events::OnGameLose, &Events::OnPlayerRevive, &Events::OnGameLose, &Events::OnGameWin}) {
         (*event)();
@@ -71,6 +73,23 @@ TEST_F(FlowTest, CountersAndTheSkinAreStoredAndAReviveTakesBackALoss) {
     EXPECT_EQ(SaveStore::Get("Mini_game_Balance_win_count", 0), 2);
     EXPECT_EQ(SaveStore::Get("Mini_game_Balance_lose_count", 0), 1);
     EXPECT_EQ(DataManager::Instance->PlayerData().SelectedSkinID, 2);
+}
+
+TEST_F(FlowTest, CountersStopAtTheirLimits) {
+    using Events = MiniGame::EventManager;
+    const MiniGameInfo& balance = game->SelectGame(MiniGameMode::Balance);
+    balance.SetWinCount(INT_MAX);
+    balance.SetLoseCount(INT_MAX);
+    Events::OnGameWin();
+    Events::OnGameLose();
+    EXPECT_EQ(balance.WinCount(), INT_MAX);
+    EXPECT_EQ(balance.LoseCount(), INT_MAX);
+    EXPECT_EQ(balance.PlayCount(), INT_MAX);
+
+    balance.SetLoseCount(0);
+    Events::OnPlayerRevive();
+    EXPECT_EQ(balance.LoseCount(), 0);
+    EXPECT_FALSE(log.Contains("cannot be true"));
 }
 
 TEST_F(FlowTest, AFailedLoadIsLoggedAndNeitherCallsBackNorCoversTheScreen) {

@@ -29,6 +29,7 @@ protected:
     }
 
     static CurrencyData& Coins() { return DataManager::Instance->CurrencyData(); }
+    static int Selected() { return DataManager::Instance->PlayerData().SelectedSkinID; }
 
     Lifetime owner;
 };

@@ -35,6 +35,11 @@ private:
     std::vector<std::string>& _heard;
 };
 
+/// A well-formed object with `member`, padded far beyond the size of any real file.
+std::string Padded(std::string_view member) {
+    return fmt::format(R"({{{}, "padding": "{}"}})", member, std::string(2 << 20, ' '));
+}
+
 class StandInsTest : public AppTest {
 protected:
     void Launch(std::string_view platform = "{}") {
@@ -245,12 +250,13 @@ TEST_F(StandInsTest, RemoteValuesChangeAtActivationAndABadFileIsAFailedFetch) {
     EXPECT_EQ(remote.GetLong("count"), 1);
     RunFrames();
     EXPECT_EQ(remote.GetDouble("share"), 0.25);
-    EXPECT_FALSE(remote.GetBoolean("odd"));
+    EXPECT_EQ(remote.GetBoolean("odd"), std::nullopt);
     EXPECT_EQ(remote.GetString("unit"), "abc");
-    EXPECT_EQ(remote.GetLong("unit"), 0);
+    EXPECT_EQ(remote.GetLong("unit"), std::nullopt);
 
-    for (const char* bad : {"", "{\"count\": ", "[]"}) {
-        EXPECT_EQ(fetch(bad), RemoteValues::FetchInfo::Status::Failure) << bad;
+    for (const std::string& bad :
+         {std::string(), std::string("{\"count\": "), std::string("[]"), Padded(R"("count": 9)")}) {
+        EXPECT_EQ(fetch(bad), RemoteValues::FetchInfo::Status::Failure) << bad.substr(0, 40);
     }
     EXPECT_EQ(remote.GetLong("count"), 7);
 }
@@ -274,11 +280,14 @@ TEST_F(StandInsTest, BothAttributionsNameTheMediaSourceAndAdjustWaitsForTheNetwo
 
 TEST_F(StandInsTest, AMalformedPlatformFileIsNamedAndTheDefaultsApply) {
     long warnings = 0;
-    for (const char* bad : {"{", "3", R"({"ad_fill": false, "media_source": 4})"}) {
+    for (const std::string& bad :
+         {std::string("{"), std::string("3"), std::string(R"({"ad_fill": false, "media_source": 4})"),
+          Padded(R"("ad_fill": false)")}) {
         Launch(bad);
-        EXPECT_EQ(log.Count("platform.json"), ++warnings) << bad;
-        EXPECT_TRUE(Load(Mediation().Interstitial()).IsReady()) << bad;
+        EXPECT_EQ(log.Count("platform.json"), ++warnings) << bad.substr(0, 40);
+        EXPECT_TRUE(Load(Mediation().Interstitial()).IsReady()) << bad.substr(0, 40);
     }
+    EXPECT_TRUE(log.Contains("platform.json: it is larger than 1024 KiB"));
 }
 
 TEST_F(StandInsTest, TheEventLogIsBoundedAndNeverDisturbsPlay) {

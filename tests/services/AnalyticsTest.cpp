@@ -1,8 +1,11 @@
+#include "engine/storage/SaveStore.h"
 #include "services/analytics/AdjustManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerManager.h"
 #include "services/analytics/ConversionData.h"
 #include "tests/services/ServicesTest.h"
+
+#include <climits>
 
 namespace {
 
@@ -45,6 +48,27 @@ TEST_F(AnalyticsTest, DaysAreCountedByWholeDates) {
         Launch({.later = start.later});
         EXPECT_TRUE(lines.Contains(fmt::format("SetUserproperties:days_played-{}", start.daysPlayed)));
         EXPECT_TRUE(lines.Contains(fmt::format("SetUserproperties:retent_type-{}", start.retention)));
+    }
+}
+
+TEST_F(AnalyticsTest, SavedDatesAndCountsThatCannotBeTrueAreReportedAsTheirDefaults) {
+    Launch();
+    const std::pair<const char*, const char*> impossible[] = {
+        {"lastTimePlay", "1e300"},
+        {"firstTimePlay", "-1e300"},
+        {"days_played", "-4"},
+    };
+    for (const auto& [key, text] : impossible) {
+        SaveStore::SetRaw(key, text);
+    }
+    SaveStore::Set("high_level", INT_MAX);
+    const LogCapture lines;
+    Launch();
+    for (const char* property : {"days_played-1", "retent_type-0", "level-2147483647"}) {
+        EXPECT_TRUE(lines.Contains(fmt::format("SetUserproperties:{}", property))) << property;
+    }
+    for (const auto& [key, text] : impossible) {
+        EXPECT_EQ(lines.Count(fmt::format("The saved {} cannot be true", key)), 1) << key;
     }
 }
 

@@ -67,6 +67,45 @@ TEST_F(StartUpTest, FetchedValuesAreInPlaceWhenAnnouncedAndOutliveAFailedFetch) 
     EXPECT_TRUE(Remote::IsOn(open_ad_on_off));
 }
 
+TEST_F(StartUpTest, AServedValueOfAnotherKindIsRefusedAndTheLastOneStays) {
+    const Json good = Json::Parse(
+        R"({"level_show_rate": 7, "banner_native_size": 0.5, "OPEN_AD_UNIT_ID": "unit", "open_ad_on_off": false})");
+    const std::pair<const char*, const char*> served[] = {
+        {"level_show_rate", R"("abc")"},
+        {"level_show_rate", "1e300"},
+        {"level_show_rate", "null"},
+        {"level_show_rate", "2.5"},
+        {"level_show_rate", "[3]"},
+        {"level_show_rate", R"("9223372036854775808")"},
+        {"banner_native_size", R"("wide")"},
+        {"banner_native_size", R"("1e400")"},
+        {"OPEN_AD_UNIT_ID", "5"},
+        {"OPEN_AD_UNIT_ID", R"({"unit": "a"})"},
+        {"open_ad_on_off", "1"},
+    };
+    std::map<std::string, long> refused;
+    for (const auto& [name, value] : served) {
+        Json remote = good;
+        remote.Set(name, Json::Parse(value));
+        Launch({.remote = good.Dump()});
+        Launch({.remote = remote.Dump()});
+        EXPECT_EQ(log.Count(fmt::format("The remote value {} is not", name)), ++refused[name]) << value;
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_EQ(Remote::Long(level_show_rate), 7) << value;
+            EXPECT_EQ(Remote::Double(banner_native_size), 0.5) << value;
+            EXPECT_EQ(Remote::Text(OPEN_AD_UNIT_ID), "unit") << value;
+            EXPECT_FALSE(Remote::IsOn(open_ad_on_off)) << value;
+            Boot({.remote = "{oops"});
+        }
+    }
+    // Switches and numbers may come as text.
+    Launch({.remote = R"({"level_show_rate": "4", "banner_native_size": "0.25", "open_ad_on_off": "true"})"});
+    EXPECT_EQ(Remote::Long(level_show_rate), 4);
+    EXPECT_EQ(Remote::Double(banner_native_size), 0.25);
+    EXPECT_TRUE(Remote::IsOn(open_ad_on_off));
+    EXPECT_EQ(log.Count("The remote value"), std::ssize(served));
+}
+
 TEST_F(StartUpTest, FirebaseIsCheckedSixtyTimesAtMost) {
     struct : Object, AnalyticsService {
         void CheckAndFixDependencies(Callback<void(DependencyStatus)>) override { ++checks; }

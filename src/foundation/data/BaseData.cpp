@@ -12,7 +12,7 @@ void StoredRecord::TryLoadData() {
     } catch (const std::exception& error) {
         Log::Exception(error);
         const SaveStore::Batch replacement;
-        BackUpStored();
+        SaveStore::KeepAside(_key);
         Save();
     }
 }
@@ -27,16 +27,4 @@ Json StoredRecord::ReadStored() const {
         throw std::runtime_error("Data key " + _key + " not found!!!");
     }
     return Json::Parse(*text, _key);
-}
-
-void StoredRecord::BackUpStored() const {
-    const std::optional<std::string> text = SaveStore::GetRaw(_key);
-    if (!text) {
-        return;
-    }
-    std::string backup = _key + "_backup";
-    for (int number = 2; SaveStore::Has(backup); ++number) {
-        backup = fmt::format("{}_backup{}", _key, number);
-    }
-    SaveStore::SetRaw(backup, *text);
 }

@@ -22,12 +22,10 @@ protected:
 
     virtual void Load() = 0;
     virtual Json ToJson() const = 0;
-    /// Throws when the record is absent or malformed.
+    /// Throws when the record is absent or malformed. `FromJson` throws as well for a record that cannot be true.
     Json ReadStored() const;
 
 private:
-    void BackUpStored() const;
-
     std::string _key;
 };
 

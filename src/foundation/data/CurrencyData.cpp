@@ -4,19 +4,26 @@
 #include "foundation/core/GlobalEventManager.h"
 #include "foundation/data/DataManager.h"
 
+#include <algorithm>
+#include <limits>
+
 CurrencyData CurrencyData::FromJson(const Json& record) {
     CurrencyData data;
-    data._coin = record["_coin"].As<int>();
+    const Json& coin = record["_coin"];
+    data._coin = coin.As<int>();
+    if (data._coin < 0) {
+        coin.Fail("a balance cannot be negative");
+    }
     return data;
 }
 
 bool CurrencyData::UpdateCoin(int valueChange, float delayInvokeEventTime) {
     const int prev = _coin;
     const std::int64_t sum = std::int64_t{prev} + valueChange;
-    if (sum < 0 || !std::in_range<std::int32_t>(sum)) {
+    if (sum < 0) {
         return false;
     }
-    _coin = static_cast<int>(sum);
+    _coin = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     Save();
 
     const auto announce = [this, prev] { Global::EventManager::OnUpdateCoin(prev, _coin); };

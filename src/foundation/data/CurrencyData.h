@@ -10,8 +10,8 @@ public:
     int Coin() const { return _coin; }
 
     /// Changes and stores the balance, then raises `OnUpdateCoin`: at once, or after `delayInvokeEventTime` seconds
-    /// of game time with the balance of that moment. False, and nothing changes, when the balance would be negative
-    /// or would not fit 32 bits.
+    /// of game time with the balance of that moment. False, and nothing changes, when the balance would be negative;
+    /// it stops at the largest int rather than wrap.
     bool UpdateCoin(int valueChange, float delayInvokeEventTime = 0);
 
 private:

@@ -17,15 +17,15 @@ std::string LoseKey(MiniGameMode mode) {
 }
 
 int MiniGameInfo::WinCount() const {
-    return SaveStore::Get(WinKey(GameMode()), 0);
+    return SaveStore::Get(WinKey(GameMode()), 0, SaveStore::IsCount);
 }
 
 int MiniGameInfo::LoseCount() const {
-    return SaveStore::Get(LoseKey(GameMode()), 0);
+    return SaveStore::Get(LoseKey(GameMode()), 0, SaveStore::IsCount);
 }
 
 int MiniGameInfo::PlayCount() const {
-    return WinCount() + LoseCount();
+    return SaveStore::AddToCount(WinCount(), LoseCount());
 }
 
 void MiniGameInfo::SetWinCount(int count) const {

@@ -27,6 +27,11 @@ const SkinInfo& SkinInfoSO::GetPlayerSkin() const {
     return GetSkin(DataManager::Instance->PlayerData().SelectedSkinID);
 }
 
+bool SkinInfoSO::IsOwned(int id) const {
+    const auto found = std::ranges::find(_skinsInfo, id, &SkinInfo::Id);
+    return found != _skinsInfo.end() && found->IsUnlocked();
+}
+
 const SkinInfo& SkinInfoSO::GetRandomSkin(std::optional<int> excludeSkinId) const {
     std::vector<const SkinInfo*> candidates;
     for (const SkinInfo& skin : _available) {

@@ -20,6 +20,8 @@ public:
     /// The first skin when none has that id.
     const SkinInfo& GetSkin(int id) const;
     const SkinInfo& GetPlayerSkin() const;
+    /// Whether a skin of the whole table, available or not, has that id and is unlocked.
+    bool IsOwned(int id) const;
     /// Locked or not.
     const SkinInfo& GetRandomSkin(std::optional<int> excludeSkinId = std::nullopt) const;
 

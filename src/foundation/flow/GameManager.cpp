@@ -51,19 +51,19 @@ void GameManager::OnEnable() {
 
 void GameManager::OnGameWin() {
     if (_miniGameInfo) {
-        _miniGameInfo->SetWinCount(_miniGameInfo->WinCount() + 1);
+        _miniGameInfo->SetWinCount(SaveStore::AddToCount(_miniGameInfo->WinCount(), 1));
     }
 }
 
 void GameManager::OnGameLose() {
     if (_miniGameInfo) {
-        _miniGameInfo->SetLoseCount(_miniGameInfo->LoseCount() + 1);
+        _miniGameInfo->SetLoseCount(SaveStore::AddToCount(_miniGameInfo->LoseCount(), 1));
     }
 }
 
 void GameManager::OnPlayerRevive() {
     // A revive takes back the loss that was just counted.
     if (_miniGameInfo) {
-        _miniGameInfo->SetLoseCount(_miniGameInfo->LoseCount() - 1);
+        _miniGameInfo->SetLoseCount(SaveStore::AddToCount(_miniGameInfo->LoseCount(), -1));
     }
 }

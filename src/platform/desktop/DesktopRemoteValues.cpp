@@ -41,29 +41,40 @@ void DesktopRemoteValues::Activate(Action done) {
     });
 }
 
-std::string DesktopRemoteValues::GetString(const std::string& name) const {
+const Json* DesktopRemoteValues::Served(const std::string& name) const {
     const Json* value = _active.Find(name);
-    value = value ? value : _defaults.Find(name);
-    return value ? value->TryAs<std::string>().value_or(value->Dump()) : std::string();
+    return value ? value : _defaults.Find(name);
+}
+
+std::optional<std::string> DesktopRemoteValues::GetString(const std::string& name) const {
+    const Json* value = Served(name);
+    return value ? value->TryAs<std::string>() : std::nullopt;
 }
 
 template <class T>
-T DesktopRemoteValues::Read(const std::string& name) const {
-    try {
-        return Json::Parse(GetString(name)).TryAs<T>().value_or(T{});
-    } catch (const JsonError&) {
-        return T{};
+std::optional<T> DesktopRemoteValues::Read(const std::string& name) const {
+    const Json* value = Served(name);
+    if (!value) {
+        return std::nullopt;
     }
+    if (const std::optional<std::string> text = value->TryAs<std::string>()) {
+        try {
+            return Json::Parse(*text).TryAs<T>();
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    }
+    return value->TryAs<T>();
 }
 
-bool DesktopRemoteValues::GetBoolean(const std::string& name) const {
+std::optional<bool> DesktopRemoteValues::GetBoolean(const std::string& name) const {
     return Read<bool>(name);
 }
 
-double DesktopRemoteValues::GetDouble(const std::string& name) const {
+std::optional<double> DesktopRemoteValues::GetDouble(const std::string& name) const {
     return Read<double>(name);
 }
 
-std::int64_t DesktopRemoteValues::GetLong(const std::string& name) const {
+std::optional<std::int64_t> DesktopRemoteValues::GetLong(const std::string& name) const {
     return Read<std::int64_t>(name);
 }

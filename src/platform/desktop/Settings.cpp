@@ -3,10 +3,18 @@
 #include "engine/App.h"
 #include "engine/core/Log.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
-#include <sstream>
 
 namespace Desktop {
+namespace {
+
+/// Far more than any real one holds. Only this much is read, so that a huge file, or one that never ends, costs no
+/// more than that.
+constexpr std::streamsize kLargestFile = 1 << 20;
+
+}
 
 Json ReadDataFile(const std::string& name) {
     const std::filesystem::path path = App::DataDirectory() / name;
@@ -14,9 +22,15 @@ Json ReadDataFile(const std::string& name) {
     if (App::DataDirectory().empty() || !std::filesystem::exists(path, ignored)) {
         return Json::Object();
     }
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    Json json = Json::Parse(text.str(), name);
+    std::string text(kLargestFile + 1, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(text.data(), kLargestFile + 1);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (std::ssize(text) > kLargestFile) {
+        throw JsonError(
+            fmt::format("{}: it is larger than {} KiB, far more than it can hold", name, kLargestFile >> 10));
+    }
+    Json json = Json::Parse(text, name);
     if (!json.IsObject()) {
         json.Fail("expected an object");
     }

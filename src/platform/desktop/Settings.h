@@ -6,7 +6,8 @@
 
 namespace Desktop {
 
-/// A JSON object in the data directory; an empty one when there is no such file. Throws `JsonError`.
+/// A JSON object in the data directory; an empty one when there is no such file. Throws `JsonError`, also for a file
+/// far larger than a real one.
 Json ReadDataFile(const std::string& name);
 
 /// How the stand-ins behave: platform.json.

@@ -60,11 +60,11 @@ void ReportFunnel(const std::string& step, const std::string& placement) {
 }
 
 int AdsManager::CountInterShowed() {
-    return SaveStore::Get(kInterCountKey, 0);
+    return SaveStore::Get(kInterCountKey, 0, SaveStore::IsCount);
 }
 
 int AdsManager::CountOpenGame() {
-    return SaveStore::Get(kOpenCountKey, 0);
+    return SaveStore::Get(kOpenCountKey, 0, SaveStore::IsCount);
 }
 
 void AdsManager::OnCreate() {
@@ -75,7 +75,7 @@ void AdsManager::OnCreate() {
 
 void AdsManager::OnStart() {
     _timeCloseAds = kLongAgo;
-    SaveStore::Set(kOpenCountKey, CountOpenGame() + 1);
+    SaveStore::Set(kOpenCountKey, SaveStore::AddToCount(CountOpenGame(), 1));
     _isCanShowAOAWhenBackToGame = true;
     if (IsCanShowAOA()) {
         AdmobAOAManager::Instance->LoadAd();
@@ -200,7 +200,7 @@ void AdsManager::ShowInterstitial(Action actionDone, std::string placement, bool
 
 void AdsManager::OnInterstitialDisplayed() {
     ReportFunnel("inters_displayed", _intersPlacement);
-    const int count = CountInterShowed() + 1;
+    const int count = SaveStore::AddToCount(CountInterShowed(), 1);
     SaveStore::Set(kInterCountKey, count);
     if (std::ranges::count(kReportedInterCounts, count) > 0) {
         TellAppsFlyer(fmt::format("af_inter_displayed_{}", count));

@@ -64,7 +64,10 @@ void StoreNow(std::string_view key) {
 }
 
 Time::Date StoredDateOrNow(std::string_view key) {
-    return Time::Date(Time::Date::duration(SaveStore::Get(key, Time::Now().time_since_epoch().count())));
+    // From 1970 to about the year 30000, so that counting its days cannot overflow.
+    constexpr double kLatest = 1e12;
+    const auto possible = [](double seconds) { return seconds >= 0 && seconds <= kLatest; };
+    return Time::Date(Time::Date::duration(SaveStore::Get(key, Time::Now().time_since_epoch().count(), possible)));
 }
 
 }
@@ -83,13 +86,15 @@ void AnalyticsManager::FirebaseManager_OnInitDone() {
         StoreNow(kFirstPlayKey);
     }
 
-    int daysPlayed = SaveStore::Get(kDaysPlayedKey, 1);
+    int daysPlayed = SaveStore::Get(kDaysPlayedKey, 1, [](int days) { return days >= 1; });
     if (LocalTime::Midnight(last) != LocalTime::Midnight(now)) {
-        SaveStore::Set(kDaysPlayedKey, ++daysPlayed);
+        daysPlayed = SaveStore::AddToCount(daysPlayed, 1);
+        SaveStore::Set(kDaysPlayedKey, daysPlayed);
     }
     const auto retent = std::chrono::floor<std::chrono::days>(now - StoredDateOrNow(kFirstPlayKey));
 
-    SetUserproperties("level", std::to_string(SaveStore::Get(kHighLevelKey, 0) + 1));
+    SetUserproperties("level",
+                      std::to_string(SaveStore::AddToCount(SaveStore::Get(kHighLevelKey, 0, SaveStore::IsCount), 1)));
     SetUserproperties("retent_type", std::to_string(std::max(retent, std::chrono::days(0)).count()));
     SetUserproperties("days_played", std::to_string(daysPlayed));
 }

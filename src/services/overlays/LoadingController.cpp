@@ -29,7 +29,7 @@ Routine LetFramesSettle() {
 }
 
 int LoadingController::CountOpenApp() {
-    return SaveStore::Get(kCountOpenAppKey, 0);
+    return SaveStore::Get(kCountOpenAppKey, 0, SaveStore::IsCount);
 }
 
 void LoadingController::SetCountOpenApp(int count) {

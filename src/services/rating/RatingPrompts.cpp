@@ -8,7 +8,7 @@ namespace RatingPrompts {
 
 bool CountFinishedGame() {
     constexpr std::string_view kKey = "Call_rate_count";
-    const std::int64_t count = std::int64_t{SaveStore::Get(kKey, 0)} + 1;
+    const int count = SaveStore::AddToCount(SaveStore::Get(kKey, 0, SaveStore::IsCount), 1);
     SaveStore::Set(kKey, count);
     return count == Remote::Long(EnumRemoteVarible::level_show_rate);
 }

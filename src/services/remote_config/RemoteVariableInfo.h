@@ -20,7 +20,8 @@ public:
     /// Takes the stored value, or the default when there is none.
     void LoadData();
     void SaveData() const;
-    /// Takes the value that `source` has under this name.
+    /// Takes the value that `source` has under this name. One that is not of this variable's kind is refused with a
+    /// line in the log, and the value stays as it was.
     void SetValue(const RemoteValues& source);
 
 private:

@@ -83,6 +83,20 @@ const std::vector<StoredStep>& StoredSteps() {
          [] {
              return std::vector<Keys>{{"CustomData_CurrencyData", "CustomData_CurrencyData_backup"}};
          }},
+        {"ImpossibleValueLaunch",
+         [](std::optional<Driver>& game, const Driver::Options& options) {
+             Launch(game, options);
+             SaveStore::SetRaw("Mini_game_GREEN_LIGHT_RED_LIGHT_win_count", "-5");
+             game.reset();
+         },
+         [](std::optional<Driver>& game, const Driver::Options& options) {
+             Launch(game, options);
+             game->Press("games");
+         },
+         [] {
+             return std::vector<Keys>{
+                 {"Mini_game_GREEN_LIGHT_RED_LIGHT_win_count", "Mini_game_GREEN_LIGHT_RED_LIGHT_win_count_backup"}};
+         }},
         {"ShopPurchase",
          [](std::optional<Driver>& game, const Driver::Options& options) {
              Launch(game, options);

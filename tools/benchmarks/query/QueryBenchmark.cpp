@@ -491,7 +491,7 @@ void CountsAndTests(const Inputs& in) {
             Block<int> answers(a.size());
             int* answer = answers.begin();
             for (std::size_t i = 0; i < a.size(); ++i) {
-                answer[i] = int{a[i] > b[i]} - int{a[i] < b[i]};
+                answer[i] = a[i] < b[i] ? -1 : (b[i] < a[i] ? 1 : 0);
             }
             return answers;
         });
@@ -717,8 +717,12 @@ void SkipsAndTakes(const Inputs& in) {
         [](auto&& s) {
             if constexpr (List<decltype(s)>) {
                 std::vector<int> result;
-                for (std::size_t i = 0; i < s.size() && kBelowHalf(s[i]); ++i) {
-                    result.push_back(s[i]);
+                for (std::size_t i = 0; i < s.size(); ++i) {
+                    const int x = s[i];
+                    if (!kBelowHalf(x)) {
+                        break;
+                    }
+                    result.push_back(x);
                 }
                 return result;
             } else {

@@ -5,7 +5,8 @@
 // and copies in blocks wherever it can.
 //
 // The query and the hand loop take turns, each on its own copy of the input, and the best CPU time of each over all
-// turns counts, so the ratio holds on a busy machine. Before the timing the two answers, and the inputs that they may
+// turns counts, so the ratio holds on a busy machine. Where a tight loop lands in the code can change its speed by a
+// quarter, so each side is compiled twice, at two places, and takes its turns from both. Before the timing the two answers, and the inputs that they may
 // have changed, are compared, and a pair that disagrees stops the run. At the end a table of the ratios is printed.
 
 #include "query/GenericOperators.h"
@@ -132,8 +133,9 @@ struct Best {
     std::size_t allocations = 0;
 };
 
-/// Runs the work once and keeps its time if it is the best. The result is dropped after the clock is read.
-template <class Work, class Holder>
+/// Runs the work once and keeps its time if it is the best. The result is dropped after the clock is read. Each
+/// `Copy` is compiled on its own, so the work runs from as many places in the code.
+template <int Copy, class Work, class Holder>
 [[gnu::noinline]] void Measure(Best& best, Work& work, Holder& holder) {
     const std::size_t allocationsBefore = allocations;
     const double start = CpuSeconds();
@@ -194,8 +196,10 @@ void Compare(const std::string& operation, const std::string& kind, const Holder
         }
         Outcome& outcome = outcomes[operation][kind];
         for ([[maybe_unused]] const auto iteration : state) {
-            Measure(outcome.query, query, forQuery);
-            Measure(outcome.byHand, byHand, forHand);
+            Measure<0>(outcome.query, query, forQuery);
+            Measure<0>(outcome.byHand, byHand, forHand);
+            Measure<1>(outcome.query, query, forQuery);
+            Measure<1>(outcome.byHand, byHand, forHand);
         }
         state.counters["query_ms"] = outcome.query.seconds * 1000;
         state.counters["hand_ms"] = outcome.byHand.seconds * 1000;
@@ -304,10 +308,17 @@ void Sums(const Inputs& in) {
         "Average, int", in.ints, [](auto&& s) { return L::Average(s); },
         [](auto&& s) {
             RequireElements(s);
-            // Fewer than 2^32 ints cannot take a 64-bit sum out of range.
+            // Fewer than 2^32 ints cannot take a 64-bit sum out of range, so only later ones are tested.
+            constexpr std::size_t kUnchecked = (std::size_t{1} << 32) - 1;
             std::int64_t total = 0;
-            for (std::size_t i = 0; i < s.size(); ++i) {
+            std::size_t i = 0;
+            for (; i < std::min(s.size(), kUnchecked); ++i) {
                 total += s[i];
+            }
+            for (; i < s.size(); ++i) {
+                if (__builtin_add_overflow(total, s[i], &total)) {
+                    throw OverflowError();
+                }
             }
             return static_cast<double>(total) / static_cast<double>(s.size());
         });

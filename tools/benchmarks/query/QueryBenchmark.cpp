@@ -6,8 +6,9 @@
 //
 // The query and the hand loop take turns, each on its own copy of the input, and the best CPU time of each over all
 // turns counts, so the ratio holds on a busy machine. Where a tight loop lands in the code can change its speed by a
-// quarter, so each side is compiled twice, at two places, and takes its turns from both. Before the timing the two answers, and the inputs that they may
-// have changed, are compared, and a pair that disagrees stops the run. At the end a table of the ratios is printed.
+// quarter, so each side is compiled twice, at two places, and takes its turns from both. Before the timing the two
+// answers, and the inputs that they may have changed, are compared, and a pair that disagrees stops the run. At the end
+// a table of the ratios is printed.
 
 #include "query/GenericOperators.h"
 #include "query/L.h"

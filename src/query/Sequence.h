@@ -128,7 +128,10 @@ public:
 
     explicit RangeSequence(Held source) : _source(std::forward<Held>(source)) {}
 
-    std::shared_ptr<Enumerator<T>> GetEnumerator() override {
+    std::shared_ptr<Enumerator<T>> GetEnumerator() override { return Enumerate(); }
+
+    /// `GetEnumerator` with the enumerator's own type, whose calls need no lookup.
+    auto Enumerate() {
         using Walk = std::conditional_t<Container<Held>, ByPosition, ByIterator>;
         return std::make_shared<Walk>(this->shared_from_this());
     }
@@ -179,6 +182,15 @@ private:
     Held _source;
 };
 
+/// What `AsSequence` makes of anything but a sequence.
+template <SequenceSource S>
+auto MakeRangeSequence(S&& source) {
+    using Plain = std::remove_cvref_t<S>;
+    constexpr bool kIsHandle = NullableHandle<Plain> || std::ranges::enable_borrowed_range<Plain>;
+    using Held = std::conditional_t<kIsHandle && std::copy_constructible<Plain>, Plain, S>;
+    return std::make_shared<RangeSequence<Held>>(std::forward<S>(source));
+}
+
 }
 
 /// A sequence over a container or any standard range. It refers to a named container, which must outlive it, takes over
@@ -191,9 +203,7 @@ Sequence<Detail::SequenceElement<S>> AsSequence(S&& source) {
     if constexpr (std::same_as<Plain, Sequence<T>>) {
         return source;
     } else {
-        constexpr bool kIsHandle = Detail::NullableHandle<Plain> || std::ranges::enable_borrowed_range<Plain>;
-        using Held = std::conditional_t<kIsHandle && std::copy_constructible<Plain>, Plain, S>;
-        return Sequence<T>(std::make_shared<Detail::RangeSequence<Held>>(std::forward<S>(source)));
+        return Sequence<T>(Detail::MakeRangeSequence(std::forward<S>(source)));
     }
 }
 

@@ -238,6 +238,7 @@ TEST(ChangingLists, AreReadAtTheirCurrentCount) {
     EXPECT_EQ(L::Sum(list, grow), 5050);
     list = {98};
     EXPECT_EQ(L::Map(list, grow), (Ints{98, 99, 100}));
+    EXPECT_EQ(L::Map(list, [&](int x) { return list.clear(), x; }), Ints{98});
 
     // Long enough to be filtered in several batches.
     list = L::RangeList(0, 300);
@@ -252,6 +253,25 @@ TEST(ChangingLists, AreReadAtTheirCurrentCount) {
     };
     const Ints kept = L::Filter(list, cut);
     EXPECT_EQ(kept, L::Map(L::RangeList(0, 125), Twice));
+    list = L::RangeList(0, 300);
+    EXPECT_EQ(L::MapFilter(list, std::identity(), cut), kept);
+    list = L::RangeList(0, 300);
+    EXPECT_EQ(L::FilterSum(list, cut), L::Sum(kept));
+
+    // The shorter list grows, then the longer one shrinks.
+    Ints shorter{1};
+    Ints longer{10, 20, 30, 40};
+    EXPECT_EQ(L::ZipF(shorter, longer,
+                      [&](int a, int b) {
+                          if (a < 3) {
+                              shorter.push_back(a + 1);
+                          } else {
+                              longer.resize(3);
+                          }
+                          return a + b;
+                      }),
+              (Ints{11, 22, 33}));
+    EXPECT_EQ(shorter, (Ints{1, 2, 3}));
 }
 
 TEST(ChangingLists, CauseNoStaleRead) {

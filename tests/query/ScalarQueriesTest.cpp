@@ -27,6 +27,9 @@ TYPED_TEST(ScalarQueries, Sums) {
     EXPECT_EQ(L::Sum(K::Of({1, 2}), [](int x) { return Decimal(x) / 4; }).ToString(), "0.75");
     EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven), 6);
     EXPECT_EQ(L::FilterSum(K::Of({1, 2, 3, 4}), IsEven, Twice), 12);
+    // Only the elements that pass are added: the odd largest int is left out, the even one overflows.
+    EXPECT_EQ(L::FilterSum(K::Of({kIntMax, 2, -4}), IsEven), -2);
+    EXPECT_ERROR(L::FilterSum(K::Of({2, kIntMax - 1, -4}), IsEven), kOverflow);
     int calls = 0;
     EXPECT_EQ(L::FilterSum(K::Of({1, 2}), Never, [&](int x) { return ++calls, x; }), 0);
     EXPECT_EQ(calls, 0);
@@ -93,6 +96,23 @@ TYPED_TEST(ScalarQueries, ExtremesByTheDefaultComparer) {
     EXPECT_EQ(L::Max(K::Of({Text(), Text("b"), Text("a")})), "b");
     EXPECT_EQ(L::Min(K::Of({Text(), Text("b"), Text("a")})), Text());
     EXPECT_EQ(L::Min(K::Of({Text("b"), Text(), Text("a")})), "a");
+    using Number = std::optional<int>;
+    const struct {
+        std::initializer_list<Number> values;
+        Number max, min;
+    } cases[] = {
+        {{std::nullopt, 3, 1, std::nullopt, 4}, 4, std::nullopt},
+        {{2, std::nullopt, 1, 3}, 3, 1},
+        {{std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
+        {{5}, 5, 5},
+    };
+    for (const auto& [values, max, min] : cases) {
+        EXPECT_EQ(L::Max(K::Of(values)), max);
+        EXPECT_EQ(L::Min(K::Of(values)), min);
+    }
+    const char* const words[] = {"b", "c", "a"};
+    EXPECT_EQ(L::Max(K::template Of<const char*>({nullptr, words[0], words[1], nullptr, words[2]})), words[1]);
+    EXPECT_EQ(L::Min(K::template Of<const char*>({words[0], nullptr, words[1], words[2]})), words[2]);
 
     const char first[] = "a";
     const char second[] = "a";

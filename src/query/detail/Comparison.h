@@ -70,6 +70,19 @@ int DefaultCompare(const T& x, const T& y) {
     return std::less<>()(b, a) ? 1 : 0;
 }
 
+/// Whether `DefaultCompare(x, y)` is negative, for two values that are not null.
+template <Ordered T>
+bool ContentLess(const T& x, const T& y) {
+    const auto& a = Content(x);
+    const auto& b = Content(y);
+    if constexpr (std::floating_point<ContentOf<T>>) {
+        if (std::isunordered(a, b)) {
+            return std::isnan(a) && !std::isnan(b);
+        }
+    }
+    return std::less<>()(a, b);
+}
+
 /// The type's own equality, with null equal to null alone and NaN to NaN alone.
 template <Equatable T>
 bool DefaultEquals(const T& x, const T& y) {

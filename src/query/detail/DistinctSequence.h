@@ -8,15 +8,27 @@
 
 namespace Mora::Linq::Detail {
 
+template <class T>
+std::shared_ptr<Enumerator<T>> EnumeratorOf(const Sequence<T>& source) {
+    return source.GetEnumerator();
+}
+
+/// A container's own enumerator, whose calls need no lookup.
+template <class Held>
+auto EnumeratorOf(const std::shared_ptr<RangeSequence<Held>>& source) {
+    return source->Enumerate();
+}
+
 /// The lazy sequence of the first element of each key. It is its own first enumerator on the thread that made it;
-/// every other request gets a new object over the same query.
-template <class T, class Projection, class Comparer>
+/// every other request gets a new object over the same query. The source is a sequence, or the range sequence of a
+/// container.
+template <class T, class Projection, class Comparer, class Source>
 class DistinctSequence final : public Enumerable<T>,
                                public CopyingEnumerator<T>,
-                               public std::enable_shared_from_this<DistinctSequence<T, Projection, Comparer>> {
+                               public std::enable_shared_from_this<DistinctSequence<T, Projection, Comparer, Source>> {
 public:
     struct Query {
-        Sequence<T> source;
+        Source source;
         Projection projection;
         Comparer comparer;
     };
@@ -71,7 +83,7 @@ private:
             _state = State::Walking;
             const KeyEquality equality{&_query->comparer};
             _seen.emplace(0, equality, equality);
-            _source = _query->source.GetEnumerator();
+            _source = EnumeratorOf(_query->source);
             return true;
         }
         if (_state == State::Paused) {
@@ -101,7 +113,7 @@ private:
     const std::shared_ptr<Query> _query;
     const std::thread::id _creator = std::this_thread::get_id();
     State _state = State::NotEnumerated;
-    std::shared_ptr<Enumerator<T>> _source;
+    decltype(EnumeratorOf(std::declval<const Source&>())) _source;
     std::optional<std::unordered_set<Key, KeyEquality, KeyEquality>> _seen;
     std::optional<Key> _currentKey;
 };

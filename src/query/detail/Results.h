@@ -2,6 +2,8 @@
 
 #include "query/detail/Containers.h"
 
+#include <algorithm>
+
 namespace Mora::Linq::Detail {
 
 /// Fills a list through the operations of `Array::Builder`.
@@ -21,6 +23,23 @@ public:
 private:
     std::vector<T> _list;
 };
+
+/// A list of the values at the positions below `bound()`, which is read again before each step. The room expected is
+/// filled with zeros and written over, which is faster than appending, and no call in that loop keeps the bound from
+/// being read once where nothing can change it. Positions past the room are appended.
+template <class Value>
+std::vector<Value> ListOfValues(std::size_t expected, const auto& bound, const auto& valueAt) {
+    std::vector<Value> result(expected);
+    std::size_t i = 0;
+    for (; i < std::min(expected, bound()); ++i) {
+        result[i] = valueAt(i);
+    }
+    result.resize(i);
+    for (; i < bound(); ++i) {
+        result.push_back(valueAt(i));
+    }
+    return result;
+}
 
 /// Builds the container of T that a query over S answers: a list for a list, an array for an array or a span.
 template <Container S, class T = ElementOf<S>>

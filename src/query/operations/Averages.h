@@ -3,6 +3,7 @@
 #include "query/detail/Containers.h"
 #include "query/detail/Numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Mora::Linq::Detail {
@@ -20,7 +21,15 @@ struct Averages {
 
         std::conditional_t<std::integral<N>, std::int64_t, std::conditional_t<std::floating_point<N>, double, N>>
             total{};
-        for (std::size_t i = 0; i < reader.Size(); ++i) {
+        std::size_t i = 0;
+        if constexpr (std::integral<N> && sizeof(N) <= sizeof(std::int32_t)) {
+            // Fewer than 2^32 values of 32 bits cannot take a 64-bit sum out of range, so they need no test.
+            constexpr std::size_t kUnchecked = (std::size_t{1} << 32) - 1;
+            for (; i < std::min(reader.Size(), kUnchecked); ++i) {
+                total += std::invoke(selector, reader.Read(i));
+            }
+        }
+        for (; i < reader.Size(); ++i) {
             Accumulate(total, std::invoke(selector, reader.Read(i)));
         }
         // The selector may have emptied the list.

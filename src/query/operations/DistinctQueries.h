@@ -15,7 +15,7 @@ struct DistinctQueries {
     static auto Distinct(S&& source, Projection projection) {
         Require(source, "source");
         Require(projection, "projection");
-        return DistinctIterator(AsSequence(std::forward<S>(source)), std::move(projection), nullptr);
+        return DistinctIterator<SequenceElement<S>>(SourceOf(std::forward<S>(source)), std::move(projection), nullptr);
     }
 
     /// The same with an equality comparer of the keys, which must be present.
@@ -25,14 +25,16 @@ struct DistinctQueries {
         Require(source, "source");
         Require(projection, "projection");
         Require(equalityComparer, "equalityComparer");
-        return DistinctIterator(AsSequence(std::forward<S>(source)), std::move(projection),
-                                std::move(equalityComparer));
+        return DistinctIterator<SequenceElement<S>>(SourceOf(std::forward<S>(source)), std::move(projection),
+                                                    std::move(equalityComparer));
     }
 
     /// The first of each group of equal elements, in source order.
     template <SequenceSource S, HashingComparer<SequenceElement<S>> Comparer = std::nullptr_t>
     static auto Distinct(S&& source, Comparer comparer = nullptr) {
-        return DistinctIterator(AsSequence(std::forward<S>(source)), std::identity(), std::move(comparer));
+        Require(source, "source");
+        return DistinctIterator<SequenceElement<S>>(SourceOf(std::forward<S>(source)), std::identity(),
+                                                    std::move(comparer));
     }
 
     template <class T, HashingComparer<T> Comparer = std::nullptr_t>
@@ -41,9 +43,20 @@ struct DistinctQueries {
     }
 
 private:
-    template <class T, class Projection, class Comparer>
-    static Sequence<T> DistinctIterator(Sequence<T> source, Projection projection, Comparer comparer) {
-        using Result = DistinctSequence<T, Projection, Comparer>;
+    /// A sequence as it is, and a container as its range sequence, which the distinct sequence walks without a lookup
+    /// per element.
+    template <class S>
+    static auto SourceOf(S&& source) {
+        if constexpr (std::same_as<std::remove_cvref_t<S>, Sequence<SequenceElement<S>>>) {
+            return Sequence<SequenceElement<S>>(source);
+        } else {
+            return MakeRangeSequence(std::forward<S>(source));
+        }
+    }
+
+    template <class T, class Source, class Projection, class Comparer>
+    static Sequence<T> DistinctIterator(Source source, Projection projection, Comparer comparer) {
+        using Result = DistinctSequence<T, Projection, Comparer, Source>;
         using Query = typename Result::Query;
         auto query = std::make_shared<Query>(Query{std::move(source), std::move(projection), std::move(comparer)});
         return Sequence<T>(std::make_shared<Result>(std::move(query)));

@@ -33,30 +33,79 @@ private:
         RequireElements(reader);
 
         if constexpr (std::same_as<Selector, std::identity> && !Number<Value>) {
-            // No callable runs, so only the winner needs to be copied.
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < reader.Size(); ++i) {
-                best = Beats<Wanted, Value>(reader.Peek(i), reader.Peek(best)) ? i : best;
+            if constexpr (std::is_trivially_copyable_v<Value> && sizeof(Value) <= 2 * sizeof(void*)) {
+                // Kept by value, so that no step waits to read the best element again.
+                Value best = reader.Peek(0);
+                std::size_t i = 1;
+                if (IsNull(best)) {
+                    // Nothing orders below a null, and the first value that is not null orders above it.
+                    if (Wanted == Side::Smallest) {
+                        return best;
+                    }
+                    for (; i < reader.Size() && IsNull(best); ++i) {
+                        best = reader.Peek(i);
+                    }
+                }
+                // From here on the best value is not null.
+                for (; i < reader.Size(); ++i) {
+                    const Value& value = reader.Peek(i);
+                    if (!IsNull(value) &&
+                        (Wanted == Side::Largest ? ContentLess(best, value) : ContentLess(value, best))) {
+                        best = value;
+                    }
+                }
+                return best;
+            } else {
+                // No callable runs, so only the winner needs to be copied.
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < reader.Size(); ++i) {
+                    if (Beats<Wanted, Value>(reader.Peek(i), reader.Peek(best))) {
+                        best = i;
+                    }
+                }
+                return Value(reader.Peek(best));
             }
-            return Value(reader.Peek(best));
         } else {
             const auto valueAt = [&](std::size_t i) -> Value { return std::invoke(selector, reader.Read(i)); };
-            Value best = valueAt(0);
-            std::size_t i = 1;
-            if constexpr (std::floating_point<Value> && Wanted == Side::Largest) {
-                for (; std::isnan(best) && i < reader.Size(); ++i) {
-                    const Value value = valueAt(i);
-                    best = std::isnan(value) ? best : value;
+            if constexpr (std::floating_point<Value> && Wanted == Side::Smallest) {
+                return SmallestFloat(reader, valueAt);
+            } else {
+                Value best = valueAt(0);
+                std::size_t i = 1;
+                if constexpr (std::floating_point<Value>) {
+                    for (; std::isnan(best) && i < reader.Size(); ++i) {
+                        const Value value = valueAt(i);
+                        best = std::isnan(value) ? best : value;
+                    }
                 }
-            }
-            for (; i < reader.Size() && !EndsSearch<Wanted>(best); ++i) {
-                Value value = valueAt(i);
-                if (Beats<Wanted>(value, best) || EndsSearch<Wanted>(value)) {
-                    best = std::move(value);
+                for (; i < reader.Size(); ++i) {
+                    Value value = valueAt(i);
+                    if (Beats<Wanted>(value, best)) {
+                        best = std::move(value);
+                    }
                 }
+                return best;
             }
+        }
+    }
+
+    /// The smallest value, unless a NaN comes first, which is then the answer.
+    static auto SmallestFloat(const auto& reader, const auto& valueAt) {
+        auto best = valueAt(0);
+        if (std::isnan(best)) {
             return best;
         }
+        for (std::size_t i = 1; i < reader.Size(); ++i) {
+            const auto value = valueAt(i);
+            // One test for the rare case of a new best or a NaN.
+            if (!(value >= best)) [[unlikely]] {
+                if (std::isnan(value)) {
+                    return value;
+                }
+                best = value;
+            }
+        }
+        return best;
     }
 
     template <Side Wanted, class Value>
@@ -68,15 +117,6 @@ private:
         } else {
             const int order = DefaultCompare(value, best);
             return Wanted == Side::Largest ? order > 0 : order < 0;
-        }
-    }
-
-    template <Side Wanted, class Value>
-    static bool EndsSearch([[maybe_unused]] const Value& value) {
-        if constexpr (Wanted == Side::Smallest && std::floating_point<Value>) {
-            return std::isnan(value);
-        } else {
-            return false;
         }
     }
 };

@@ -12,7 +12,9 @@ struct Projection {
         const auto reader = Open(source);
         Require(predicate, "predicate");
         if constexpr (ListContainer<S> && std::is_trivial_v<ElementOf<S>>) {
-            return FilterByBatches(reader, predicate);
+            return KeepByBatches(
+                reader, [&](std::size_t i) { return reader.Read(i); },
+                [&](const auto& element, std::size_t i) { return CallAt(predicate, element, i); });
         } else {
             BuilderFor<S> result(RoomForMatches(reader));
             if constexpr (requires(const ElementOf<S>& element) { result.AppendIf(element, true); }) {
@@ -34,8 +36,10 @@ struct Projection {
         const auto reader = Open(source);
         Require(selector, "selector");
         using Value = Selected<Selector, ElementOf<S>>;
-        if constexpr (ListContainer<S> && std::is_scalar_v<Value>) {
-            return MapToScalars<Value>(reader, selector);
+        if constexpr (ListContainer<S> && std::is_trivial_v<Value>) {
+            return ListOfValues<Value>(
+                reader.Size(), [&] { return reader.Size(); },
+                [&](std::size_t i) -> Value { return CallAt(selector, reader.Read(i), i); });
         } else {
             BuilderFor<S, Value> result(reader.Size());
             for (std::size_t i = 0; i < reader.Size(); ++i) {
@@ -77,48 +81,41 @@ struct Projection {
         const auto reader = Open(source);
         Require(predicate, "predicate");
         Require(selector, "selector");
-        BuilderFor<S, Value> result(RoomForMatches(reader));
-        for (std::size_t i = 0; i < reader.Size(); ++i) {
-            Value value = CallAt(selector, reader.Read(i), i);
-            if (CallAt(predicate, value, i)) {
-                result.Append(std::move(value));
+        const auto valueAt = [&](std::size_t i) -> Value { return CallAt(selector, reader.Read(i), i); };
+        const auto keep = [&](const Value& value, std::size_t i) { return CallAt(predicate, value, i); };
+        if constexpr (ListContainer<S> && std::is_trivial_v<Value>) {
+            return KeepByBatches(reader, valueAt, keep);
+        } else {
+            BuilderFor<S, Value> result(RoomForMatches(reader));
+            for (std::size_t i = 0; i < reader.Size(); ++i) {
+                Value value = valueAt(i);
+                if constexpr (requires { result.AppendIf(value, true); }) {
+                    // There is room for every value, so also for the next one.
+                    result.AppendIf(value, static_cast<bool>(keep(value, i)));
+                } else if (keep(value, i)) {
+                    result.Append(std::move(value));
+                }
             }
+            return result.Finish();
         }
-        return result.Finish();
     }
 
 private:
-    /// Appending the kept elements one by one would cost a branch that cannot be predicted, so they are gathered
+    /// Appending the kept values one by one would cost a branch that cannot be predicted, so they are gathered
     /// without one and appended a batch at a time.
     template <class Reader>
-    static auto FilterByBatches(const Reader& reader, auto& predicate) {
-        using T = typename Reader::Element;
+    static auto KeepByBatches(const Reader& reader, const auto& valueAt, const auto& keep) {
+        using T = std::decay_t<decltype(valueAt(0))>;
         std::vector<T> result;
         std::array<T, 64> batch;
         for (std::size_t i = 0; i < reader.Size();) {
             std::size_t kept = 0;
             for (const std::size_t end = i + batch.size(); i < end && i < reader.Size(); ++i) {
-                const T element = reader.Read(i);
-                batch[kept] = element;
-                kept += CallAt(predicate, element, i) ? 1 : 0;
+                const T value = valueAt(i);
+                batch[kept] = value;
+                kept += keep(value, i) ? 1 : 0;
             }
             result.insert(result.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(kept));
-        }
-        return result;
-    }
-
-    /// Filling a list of zeros is faster than appending, which is left for what the selector adds to the source.
-    template <class Value>
-    static std::vector<Value> MapToScalars(auto reader, auto& selector) {
-        const std::size_t expected = reader.Size();
-        std::vector<Value> result(expected);
-        std::size_t i = 0;
-        for (; i < std::min(expected, reader.Size()); ++i) {
-            result[i] = CallAt(selector, reader.Read(i), i);
-        }
-        result.resize(i);
-        for (; i < reader.Size(); ++i) {
-            result.push_back(CallAt(selector, reader.Read(i), i));
         }
         return result;
     }

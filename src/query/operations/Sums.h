@@ -24,8 +24,16 @@ struct Sums {
         Require(predicate, "predicate");
         Require(selector, "selector");
         std::conditional_t<std::floating_point<N>, double, N> total{};
-        ForEachMatch(reader, predicate,
-                     [&](const auto& element) { Accumulate(total, std::invoke(selector, element)); });
+        if constexpr (std::integral<N> && std::same_as<std::remove_cvref_t<Selector>, std::identity>) {
+            // An element that fails counts as 0, which never overflows and spares a branch that cannot be predicted.
+            for (std::size_t i = 0; i < reader.Size(); ++i) {
+                const N x = reader.Read(i);
+                Accumulate(total, x & -N{static_cast<bool>(std::invoke(predicate, x))});
+            }
+        } else {
+            ForEachMatch(reader, predicate,
+                         [&](const auto& element) { Accumulate(total, std::invoke(selector, element)); });
+        }
         return static_cast<N>(total);
     }
 };

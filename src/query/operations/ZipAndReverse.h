@@ -15,22 +15,30 @@ struct ZipAndReverse {
         const auto a = Open(first, "first");
         const auto b = Open(second, "second");
         Require(selector, "selector");
-        BuilderFor<First, Value> result(std::min(a.Size(), b.Size()));
-        for (std::size_t i = 0; i < a.Size() && i < b.Size(); ++i) {
-            result.Append(std::invoke(selector, a.Read(i), b.Read(i)));
+        const auto valueAt = [&](std::size_t i) -> Value { return std::invoke(selector, a.Read(i), b.Read(i)); };
+        if constexpr (ListContainer<First> && std::is_trivial_v<Value>) {
+            return ListOfValues<Value>(
+                std::min(a.Size(), b.Size()), [&] { return std::min(a.Size(), b.Size()); }, valueAt);
+        } else {
+            BuilderFor<First, Value> result(std::min(a.Size(), b.Size()));
+            for (std::size_t i = 0; i < a.Size() && i < b.Size(); ++i) {
+                result.Append(valueAt(i));
+            }
+            return result.Finish();
         }
-        return result.Finish();
     }
 
     /// The elements from last to first. The default span counts as empty.
     template <Container S>
     static auto Reverse(S&& source) {
         const auto reader = OpenAnySpan(source);
-        BuilderFor<S> result(reader.Size());
-        for (std::size_t i = reader.Size(); i-- > 0;) {
-            result.Append(reader.Peek(i));
+        // No callable runs, so the list cannot change during the copy.
+        const auto& elements = reader.Elements();
+        if constexpr (ListContainer<S>) {
+            return std::vector<ElementOf<S>>(elements.rbegin(), elements.rend());
+        } else {
+            return Array<ElementOf<S>>::CopyOf(elements.rbegin(), elements.size());
         }
-        return result.Finish();
     }
 
     /// `Reverse` in place.

@@ -99,7 +99,7 @@ TEST_F(PaperFlipTest, AReviveAfterATimeOutHasAFullClock) {
     AwaitLoss("timeout");
     EXPECT_FALSE(Playtest::Shows("aim"));
     WatchVideo("revive");
-    EXPECT_FALSE(Playtest::Shows("aim")) << "it stands still during the countdown";
+    EXPECT_FALSE(Playtest::Shows("aim")) << "no tap is taken during the countdown";
     Reach("aim");
     EXPECT_TRUE(Playtest::ShowsText("01:00"));
     game->Play(Goal::Win);

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
@@ -70,6 +71,7 @@ TEST_F(TheFloorIsLavaTest, TheFirstPairOfFingersSinceLaunchLeavesMultiTouchOn) {
 
 TEST_F(TheFloorIsLavaTest, LavaSinksTheHumanWhoIsRevivedAtTheLastCheckpoint) {
     const Ref<Camera> playView = Camera::Main();
+    EXPECT_EQ(std::ranges::count(Playtest::Sounds(), "SFX_Lava"), 1);
     game->Tap("jump");
     Put(Human(), PlaceOf("checkpoint") + kRight);
     Put(Human(), kOverLava, 1.5);
@@ -154,6 +156,22 @@ TEST_F(TheFloorIsLavaTest, AJumpLeavesOnlyFromTheGround) {
     Human().JumpEvent();
     ASSERT_TRUE(game->WaitFor([] { return Human().IsOnGround; }, 1));
     EXPECT_LT(GreatestHeight(), 0.1f) << "a press just before the landing";
+}
+
+TEST_F(TheFloorIsLavaTest, ASecondJumpWaitsAFewTenthsOfASecondEvenFromTheGround) {
+    game->Wait(0.5);
+    const Vec3 start = Human().GetEntity().Position();
+    Human().JumpEvent();
+    game->Frame();
+    Human().GetEntity().Get<Rigidbody>().SetVelocity({});
+    ASSERT_TRUE(game->WaitFor(
+        [&] {
+            Put(Human(), start, 0);
+            return Human().IsOnGround;
+        },
+        0.29));
+    Human().JumpEvent();
+    EXPECT_LT(GreatestHeight(), start.y + 0.1f);
 }
 
 }

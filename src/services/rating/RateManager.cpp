@@ -42,6 +42,7 @@ void RateManager::Show() {
     }
     const SaveStore::Batch asked;
     RatingGate::Open();
+    // With the filter off nothing opens, so the banners keep their layout: changed, nothing would restore it.
     if (RatingPrompts::CountFinishedGame() && Remote::IsOn(EnumRemoteVarible::rating_filter_on_off)) {
         SlideIn();
         _statusAds = RatingPrompts::MakeRoomAmongBanners();

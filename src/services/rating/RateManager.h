@@ -26,7 +26,7 @@ public:
         Ref<Entity> topPoint;
         Ref<Canvas> canvas;
         Ref<CanvasGroup> canvasGroup;
-        /// Both close it, once it has slid in.
+        /// Closes it, once it has slid in.
         Ref<Button> btnBackdrop;
         Ref<Entity> objSubmitGray, objSubmitGreen;
         float effectTime = 0.2f;

@@ -121,6 +121,12 @@ TYPED_TEST(ScalarQueries, ExtremesByTheDefaultComparer) {
     EXPECT_EQ(L::Min(K::Of({0, 1, 2, 3}), [&](int i) { return ++calls, texts[i]; }), first);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(L::Max(K::Of({0, 1, 2, 3}), [&](int i) { return texts[3 - i]; }), std::string_view("b"));
+    // A floating type that is not one of the number types: a NaN orders below everything and ends nothing.
+    const long double wide[] = {2, std::numeric_limits<long double>::quiet_NaN(), 1, 3};
+    calls = 0;
+    EXPECT_TRUE(std::isnan(L::Min(K::Of({0, 1, 2, 3}), [&](int i) { return ++calls, wide[i]; })));
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(L::Max(K::Of({0, 1, 2, 3}), [&](int i) { return wide[i]; }), 3);
 
     std::string (*selector)(int) = nullptr;
     EXPECT_ERROR(L::Max(K::Of({}), selector), "null: selector");

@@ -67,12 +67,14 @@ private:
             }
         } else {
             const auto valueAt = [&](std::size_t i) -> Value { return std::invoke(selector, reader.Read(i)); };
-            if constexpr (std::floating_point<Value> && Wanted == Side::Smallest) {
+            // Floating types other than the number types are ordered by the default comparer, which calls the
+            // selector on every element.
+            if constexpr (Number<Value> && std::floating_point<Value> && Wanted == Side::Smallest) {
                 return SmallestFloat(reader, valueAt);
             } else {
                 Value best = valueAt(0);
                 std::size_t i = 1;
-                if constexpr (std::floating_point<Value>) {
+                if constexpr (Number<Value> && std::floating_point<Value>) {
                     for (; std::isnan(best) && i < reader.Size(); ++i) {
                         const Value value = valueAt(i);
                         best = std::isnan(value) ? best : value;

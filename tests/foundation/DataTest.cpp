@@ -84,6 +84,19 @@ TEST_F(DataTest, ARecordThatCannotBeTrueIsKeptAsideAndPlaysWithItsDefaults) {
     EXPECT_EQ(Selected(), 1);
 }
 
+TEST_F(DataTest, ASkinOwnedFromTheStartIsNeverReadAsLocked) {
+    SaveStore::Set("Skin_3_is_unlock", false);
+    AddDataManager();
+    EXPECT_EQ(Selected(), 3);
+    EXPECT_TRUE(DataManager::Instance->SkinInfoSO().GetSkin(3).IsUnlocked());
+    EXPECT_EQ(SaveStore::GetRaw("Skin_3_is_unlock_backup"), "false");
+    Restart();
+    Restart();
+    EXPECT_EQ(Selected(), 3);
+    EXPECT_EQ(log.Count("cannot be true"), 1);
+    EXPECT_EQ(log.Count("CustomData_PlayerData"), 1);
+}
+
 TEST_F(DataTest, TheBalanceNeitherGoesNegativeNorWraps) {
     AddDataManager();
     Coins().UpdateCoin(50);

@@ -11,7 +11,9 @@ void SkinInfo::InitInfo(bool isAvailable, int id, Template<CharacterAnimControll
 }
 
 bool SkinInfo::IsUnlocked() const {
-    return SaveStore::Get(UnlockKey(), _setup.defaultUnlock);
+    // Unlocking is for good, so a skin owned from the start cannot be locked.
+    const bool always = _setup.defaultUnlock;
+    return SaveStore::Get(UnlockKey(), always, [always](bool unlocked) { return unlocked || !always; });
 }
 
 void SkinInfo::SetUnlocked(bool unlocked) const {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks formatting, the order of the floors, coroutine forms that g++ 12 miscompiles, and clang-tidy's findings,
-# in the given files or else in all.
+# in the given files or else in all; and that no merge was left unresolved.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -25,6 +25,9 @@ awk -v order="query engine platform foundation services home minigame minigames 
         }
     }
     END { exit bad }' "${files[@]}" || failed=1
+
+# A merge left unresolved, anywhere in the tree.
+! git grep -nE '^(<{7}|>{7})( |$)' || failed=1
 
 cmake --preset lint --log-level=WARNING >/dev/null
 

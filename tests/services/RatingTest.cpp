@@ -5,6 +5,7 @@
 #include "services/ServiceSettings.h"
 #include "services/rating/KVRate.h"
 #include "tests/services/OverlayTest.h"
+#include "tests/support/FailingWrites.h"
 
 namespace {
 
@@ -157,6 +158,34 @@ TEST_F(RatingTest, TheDialogsFifthStarRatesAtOnceAndFallsBackToTheStoreApp) {
     RunSeconds(0.2);
     EXPECT_FALSE(dialog.IsActiveAndEnabled());
     ExpectStoreOpenedOnce(ServiceSettings::Get().storeMarketPrefix);
+}
+
+TEST_F(RatingTest, TheDialogStoresThatItWasAskedForAndTheCountTogetherOrNeither) {
+    using Stored = std::pair<std::optional<std::string>, std::optional<std::string>>;
+    // Asks on a fresh install while the writes from the `failing`th on fail, and answers how many were tried.
+    const auto ask = [this](int failing) {
+        app.reset();
+        for (const char* part : {"save.db", "save.db-wal", "save.db-shm"}) {
+            std::filesystem::remove(data.Path() / part);
+        }
+        Relaunch();
+        LaunchToHome({.remote = kAskAtOnce});
+        PanelRating& dialog = Instantiate(AddRatingDialog, Scenes::Active());
+        const FailingWrites failures(failing);
+        EXPECT_TRUE(dialog.ShowIfSatisfiedCondition(true));
+        return failures.Tried();
+    };
+    const auto stored = [this] {
+        Relaunch();
+        return Stored{SaveStore::GetRaw("PanelRating_IsCallShowRate"), SaveStore::GetRaw("Call_rate_count")};
+    };
+    const int writes = ask(std::numeric_limits<int>::max());
+    ASSERT_EQ(stored(), Stored("true", "1"));
+    for (int failing = 1; failing <= writes; ++failing) {
+        ask(failing);
+        const Stored kept = stored();
+        EXPECT_TRUE(kept == Stored("true", "1") || kept == Stored()) << "failing at write " << failing;
+    }
 }
 
 }

@@ -59,6 +59,8 @@ bool PanelRating::ShowIfSatisfiedCondition(int level, bool isShowImmediate) {
 }
 
 bool PanelRating::ShowIfSatisfiedCondition(bool isShowImmediate) {
+    // With the count that showing adds to.
+    const SaveStore::Batch asked;
     SaveStore::Set(kIsCallShowRateKey, true);
     if (IsRated()) {
         return false;

@@ -107,6 +107,19 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(log.Count("starts fresh"), std::ssize(cases));
 }
 
+TEST_F(SaveStoreTest, AFileFarLargerThanAnyRealOneIsMovedAsideUnread) {
+    SaveStore::Set("coins", 5);
+    app.reset();
+    Database(file).Run("INSERT INTO save VALUES('junk', ?)", {std::string(std::size_t{17} << 20, 'x')});
+    Relaunch();
+    EXPECT_FALSE(SaveStore::Has("coins") || SaveStore::Has("junk"));
+    EXPECT_TRUE(log.Contains("is damaged (it is larger than 16 MiB, far more than it can hold)"));
+    EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged"));
+    SaveStore::Set("coins", 6);
+    Relaunch();
+    EXPECT_EQ(SaveStore::Get("coins", 0), 6);
+}
+
 TEST_F(SaveStoreTest, ATableOfAnotherShapeIsMovedAside) {
     const std::vector<std::string> shapes{
         "CREATE TABLE save(key TEXT, value TEXT)",

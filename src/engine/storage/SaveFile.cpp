@@ -15,6 +15,8 @@ using Cause = DatabaseError::Cause;
 /// In the order of `SaveFile::Table`.
 constexpr std::array kTableNames{"save", "preferences"};
 constexpr std::uintmax_t kSmallestPage = 512;
+/// Far more than the file and its log ever hold, which is a few pages, so that a file grown huge is not read whole.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
 constexpr std::string_view kShape = "(key TEXT PRIMARY KEY, value TEXT)";
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
@@ -145,6 +147,10 @@ void SaveFile::WriteUnwritten() {
 void SaveFile::Open() {
     if (IsCutShort(_path)) {
         throw DatabaseError(Cause::Damaged, "it is cut short");
+    }
+    if (SizeOf(_path) + SizeOf(WithSuffix(_path, "-wal")) > kLargestFile) {
+        throw DatabaseError(Cause::Damaged,
+                            fmt::format("it is larger than {} MiB, far more than it can hold", kLargestFile >> 20));
     }
     auto database = std::make_unique<Database>(_path);
     // Before anything that writes, so that a locked file still gives the player their progress.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/FailingWrites.h"
 
@@ -79,6 +80,22 @@ TEST_F(SaveStoreTest, AValueThatCannotBeTrueIsNamedOnceKeptAsideAndReplacedByIts
 
     SaveStore::SetRaw("count", "0");
     EXPECT_EQ(SaveStore::Get("count", 9, SaveStore::IsCount), 0);
+    EXPECT_EQ(log.Count("cannot be true"), std::ssize(impossible));
+}
+
+TEST_F(SaveStoreTest, APreferenceThatIsNoWholeNumberIsNamedOnceKeptAsideAndReplacedByItsDefault) {
+    const std::vector<std::string> impossible{"yes", "1.5", "2147483648", " 1", ""};
+    for (const std::string& text : impossible) {
+        System::Get<SaveFile>().Write(SaveFile::Table::Preferences, "checked", text);
+        EXPECT_EQ(Preferences::GetInt("checked", 3), 3) << text;
+        EXPECT_EQ(Preferences::GetInt("checked", 4), 3) << text;
+    }
+    EXPECT_EQ(log.Count("The saved checked cannot be true (it is not a whole number"), std::ssize(impossible));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("checked", 4), 3);
+    EXPECT_FALSE(SaveStore::Has("checked_backup"));
+    EXPECT_EQ(Database(file).Run("SELECT value FROM preferences WHERE key = 'checked_backup'").at(0).at(0), "yes");
+    EXPECT_EQ(Database(file).Run("SELECT value FROM preferences WHERE key = 'checked_backup5'").at(0).at(0), "");
     EXPECT_EQ(log.Count("cannot be true"), std::ssize(impossible));
 }
 

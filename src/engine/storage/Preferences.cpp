@@ -7,14 +7,19 @@
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback) {
-    const std::string* text = System::Get<SaveFile>().Find(SaveFile::Table::Preferences, key);
+    SaveFile& file = System::Get<SaveFile>();
+    const std::string* text = file.Find(SaveFile::Table::Preferences, key);
     if (!text) {
         return fallback;
     }
     int value = 0;
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, value);
-    return error == std::errc() && stop == end ? value : fallback;
+    if (error == std::errc() && stop == end) {
+        return value;
+    }
+    file.Refuse(SaveFile::Table::Preferences, key, "it is not a whole number", std::to_string(fallback));
+    return fallback;
 }
 
 void SetInt(std::string_view key, int value) {

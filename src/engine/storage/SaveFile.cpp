@@ -18,6 +18,8 @@ constexpr std::uintmax_t kSmallestPage = 512;
 /// Far more than the file and its log ever hold, which is a few pages, so that a file grown huge is not read whole.
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
 constexpr std::string_view kShape = "(key TEXT PRIMARY KEY, value TEXT)";
+/// Enough of a stored text to recognise it in a log line.
+constexpr std::size_t kShownLetters = 40;
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return fs::path(file) += suffix;
@@ -26,6 +28,10 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 std::string Uppercase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
     return text;
+}
+
+std::string Shown(std::string_view text) {
+    return text.size() <= kShownLetters ? std::string(text) : fmt::format("{}...", text.substr(0, kShownLetters));
 }
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -117,6 +123,30 @@ void SaveFile::EndGroup() {
     if (--_groups == 0) {
         WriteUnwritten();
     }
+}
+
+std::optional<std::string> SaveFile::KeepAside(Table table, std::string_view key) {
+    const std::string* text = Find(table, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string aside = fmt::format("{}_backup", key);
+    for (int number = 2; Find(table, aside); ++number) {
+        aside = fmt::format("{}_backup{}", key, number);
+    }
+    Write(table, aside, *text);
+    return aside;
+}
+
+void SaveFile::Refuse(Table table, std::string_view key, std::string_view problem, std::string fallback) {
+    const std::string* stored = Find(table, key);
+    const std::string text = Shown(stored ? *stored : "");
+    BeginGroup();
+    const std::string aside = KeepAside(table, key).value_or("nowhere");
+    Write(table, key, fallback);
+    EndGroup();
+    Log::Warning("The saved {} cannot be true ({}: {}): it was kept as {}, and {} takes its place", key, problem, text,
+                 aside, fallback);
 }
 
 void SaveFile::WriteUnwritten() {

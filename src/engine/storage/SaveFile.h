@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,7 +14,8 @@ class Database;
 
 /// save.db in the app's data directory, and its copy in memory.
 ///
-/// A damaged file, or one whose tables have another shape, is moved aside and a fresh one begun. When the location is
+/// A damaged file, one whose tables have another shape or one far larger than any real one, is moved aside and a fresh
+/// one begun. When the location is
 /// locked, full or unwritable, the game goes on from memory and the file is left alone for the rest of the launch, so
 /// that it never holds a later write without an earlier one. Each case logs one warning.
 ///
@@ -33,6 +35,13 @@ public:
     /// Groups nest; each `BeginGroup` needs its `EndGroup`.
     void BeginGroup();
     void EndGroup();
+
+    /// Copies the text under `key`, if any, to a key of its own: `key` + "_backup", or "_backup2" and so on when that
+    /// is taken. Answers the key it went to, or nothing when `key` is absent.
+    std::optional<std::string> KeepAside(Table table, std::string_view key);
+    /// Refuses a stored text that cannot be true: logs one line that names the key and the `problem`, keeps the text
+    /// aside and writes `fallback` in its place, all in one group.
+    void Refuse(Table table, std::string_view key, std::string_view problem, std::string fallback);
 
 private:
     using Rows = std::map<std::string, std::string, std::less<>>;

@@ -56,6 +56,7 @@ TEST_F(DataTest, EveryUnreadableRecordIsKeptUnderABackupKey) {
     }
     EXPECT_EQ(SaveStore::GetRaw("CustomData_CurrencyData_backup"), R"({"_coin":12)");
     EXPECT_EQ(SaveStore::GetRaw("CustomData_CurrencyData_backup2"), R"({"_coin":"many"})");
+    EXPECT_EQ(log.Count("it was kept as CustomData_CurrencyData_backup2, and the defaults take its place"), 1);
 }
 
 TEST_F(DataTest, ARecordThatCannotBeTrueIsKeptAsideAndPlaysWithItsDefaults) {

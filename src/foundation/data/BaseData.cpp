@@ -10,10 +10,15 @@ void StoredRecord::TryLoadData() {
     try {
         Load();
     } catch (const std::exception& error) {
-        Log::Exception(error);
         const SaveStore::Batch replacement;
-        SaveStore::KeepAside(_key);
+        const std::optional<std::string> aside = SaveStore::KeepAside(_key);
         Save();
+        if (aside) {
+            Log::Write(Log::Level::Exception,
+                       fmt::format("{}: it was kept as {}, and the defaults take its place", error.what(), *aside));
+        } else {
+            Log::Exception(error);
+        }
     }
 }
 

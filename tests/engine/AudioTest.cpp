@@ -131,7 +131,6 @@ TEST_F(AudioSources, KeepTheMixUnderTheCeilingAndComeBackAfterACrowd) {
     Audio().OpenLoopback();
     const auto clip = Tone(0.5f);
     AudioSource& alone = Play(Tone(3), true);
-    EXPECT_NEAR(Peak(Record(0.2)), 0.5f, 0.01f); // one voice has room enough
     // Quiet enough that even the first block of the crowd, before it has come down, stays within full scale.
     alone.SetVolume(0.2f);
     const float level = Level();

@@ -15,7 +15,7 @@ while (($#)); do
     --short) short=true ;;
     --sounds) sounds=true ;;
     --keep) keep=$(realpath "$2") && shift && mkdir -p "$keep" ;;
-    *) echo "usage: $0 [--short] [--keep DIR]" >&2 && exit 2 ;;
+    *) echo "usage: $0 [--short | --sounds] [--keep DIR]" >&2 && exit 2 ;;
     esac
     shift
 done
@@ -116,13 +116,15 @@ measure() {
     clipped=$(ffmpeg -loglevel error -ss "$2" -t "$3" -i "$1.wav" -f f32le - | od -An -v -f -w4 |
         awk '$1 >= 1 || $1 <= -1 { ++clipped } END { print clipped + 0 }')
     printf '%-24s %8.1f %8.1f %8d %9.1f\n' "$1" "$integrated" "$peak" "$clipped" "$3"
-    [[ -n $keep ]] && ffmpeg -loglevel error -y -ss "$2" -t "$3" -i "$1.wav" -c:a pcm_f32le "$keep/$1.wav"
+    if [[ -n $keep ]]; then
+        ffmpeg -loglevel error -y -ss "$2" -t "$3" -i "$1.wav" -c:a pcm_f32le "$keep/$1.wav"
+    fi
     awk -v i="$integrated" -v p="$peak" -v c="$clipped" -v t=$target -v w=$tolerance -v m=$ceiling \
         'BEGIN { exit !(i >= t - w && i <= t + w && p <= m && c == 0) }'
 }
 
-# Each sound alone, as the loopback output renders it: mono, so its figures stand about 1.5 LU and 4.5 dB above those
-# of the same sound in the window's stereo mix. Loudest momentary and short-term loudness, and true peak.
+# Each sound alone, as the loopback output renders the same stereo mix as the window's: its loudest momentary and
+# short-term loudness, and its true peak.
 if $sounds; then
     "$project/build/release/bin/soak" sounds "${keep:-$scratch}"
     printf '%-28s %9s %9s %6s\n' sound "M, LUFS" "S, LUFS" dBTP
@@ -188,5 +190,8 @@ for mode in "${games[@]}"; do
     measure "$mode" "$from" "$seconds" || missed=$((missed + 1))
 done
 
-((missed == 0)) || fail "$missed of the captures are out of the window ($target LUFS within $tolerance LU, at most \
-$ceiling dBTP, nothing at full scale)"
+if ((missed)); then
+    echo "loudness: $missed of the captures are out of the window ($target LUFS within $tolerance LU, at most" \
+        "$ceiling dBTP, nothing at full scale)" >&2
+    exit 1
+fi

@@ -36,26 +36,32 @@ struct Meter {
     }
 };
 
-/// Mono 32-bit float samples at the clips' rate, as a WAV file.
-void WriteWave(const std::filesystem::path& path, std::span<const float> samples) {
+/// One channel of the mix as a stereo WAV file of 32-bit float samples, both channels alike as the output makes them,
+/// so that a meter reads it as it would read the sound card's.
+void WriteWave(const std::filesystem::path& path, std::span<const float> channel) {
+    constexpr std::uint32_t kChannels = 2;
     const auto word = [](std::ofstream& file, std::uint32_t value, int bytes) {
         file.write(reinterpret_cast<const char*>(&value), bytes);
     };
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size_bytes());
+    const auto dataBytes = static_cast<std::uint32_t>(kChannels * channel.size_bytes());
     std::ofstream file(path, std::ios::binary);
     file.write("RIFF", 4);
     word(file, 36 + dataBytes, 4);
     file.write("WAVEfmt ", 8);
     word(file, 16, 4);
     word(file, 3, 2); // IEEE float
-    word(file, 1, 2);
+    word(file, kChannels, 2);
     word(file, AudioClip::kSampleRate, 4);
-    word(file, AudioClip::kSampleRate * sizeof(float), 4);
-    word(file, sizeof(float), 2);
+    word(file, AudioClip::kSampleRate * kChannels * sizeof(float), 4);
+    word(file, kChannels * sizeof(float), 2);
     word(file, 8 * sizeof(float), 2);
     file.write("data", 4);
     word(file, dataBytes, 4);
-    file.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    for (const float sample : channel) {
+        for (std::uint32_t i = 0; i < kChannels; ++i) {
+            file.write(reinterpret_cast<const char*>(&sample), sizeof(float));
+        }
+    }
     if (!file) {
         throw std::runtime_error(fmt::format("cannot write {}", path.string()));
     }

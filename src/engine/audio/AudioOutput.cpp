@@ -83,9 +83,9 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
     auto output = Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                       {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                       {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
                         AudioClip::kSampleRate},
-                       1);
+                       kStereoShare);
     if (!output) {
         throw std::runtime_error("cannot open an OpenAL loopback device");
     }
@@ -152,7 +152,11 @@ void AudioOutput::Update(float realSeconds) {
 }
 
 void AudioOutput::Render(std::span<float> samples) {
-    alcRenderSamplesSOFT(_device->handle.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
+    _rendered.resize(2 * samples.size());
+    alcRenderSamplesSOFT(_device->handle.get(), _rendered.data(), static_cast<ALCsizei>(samples.size()));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = _rendered[2 * i];
+    }
 }
 
 AudioOutput::Buffer& AudioOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {

@@ -46,7 +46,8 @@ public:
     void Release(Voice voice);
     void Update(float realSeconds);
 
-    /// Loopback only: the next samples of the mix, mono, at the clips' rate.
+    /// Loopback only: the next samples of the mix, at the clips' rate. The mix is stereo, as on a sound card, and
+    /// every voice is in the middle, so these are its left channel.
     void Render(std::span<float> samples);
 
     /// Whether the output has its own copy of the clip, and can start it at once. It keeps the copies of clips that
@@ -88,5 +89,6 @@ private:
     std::unordered_map<std::shared_ptr<const AudioClip>, Buffer> _buffers;
     std::unordered_map<Voice, Playing> _playing;
     std::vector<FadingVoice> _fading;
+    std::vector<float> _rendered; ///< both channels, for `Render`
     std::uint64_t _starts = 0;
 };

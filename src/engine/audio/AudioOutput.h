@@ -9,8 +9,10 @@
 #include <vector>
 
 /// An OpenAL device that mixes voices. It keeps the peaks of the mix under a ceiling short of full scale by lowering
-/// the whole mix for as long as the voices it plays could rise above it, and OpenAL's limiter holds any number of them
-/// within full scale. It keeps no time of its own that the game can see. Only one may be open at a time.
+/// the whole mix for as long as the voices it plays could together rise above it. A voice starts at the lowered level,
+/// while those already playing come down over the device's next block; for those few milliseconds OpenAL's limiter
+/// holds any number of voices within full scale. It keeps no time of its own that the game can see. Only one may be
+/// open at a time.
 class AudioOutput {
 public:
     /// A clip being played; `kNoVoice` is none.

@@ -1,5 +1,6 @@
 #include "tests/support/AudioTest.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 
 #include <atomic>
@@ -72,6 +73,10 @@ TEST_F(AudioSources, AreScaledByTheirVolumeAndTheirOwnGroup) {
     EXPECT_NEAR(Level() / full, 0.5f, 0.01f);
     Audio().Mixer().SetVolume(MixerGroup::Sound, -20);
     EXPECT_NEAR(Level() / full, 0.05f, 0.001f);
+    // A group above 0 dB amplifies its sources beyond their own volume.
+    source.SetVolume(1);
+    Audio().Mixer().SetVolume(MixerGroup::Sound, 4);
+    EXPECT_NEAR(Level() / full, 1.585f, 0.01f);
     source.SetGroup(MixerGroup::Music);
     EXPECT_LT(Level(), kSilence);
 }
@@ -120,6 +125,28 @@ TEST_F(AudioSources, StayWithinFullScaleHoweverManyPlay) {
     const float peak = Peak(Record(0.3));
     EXPECT_GT(peak, 0.5f);
     EXPECT_LE(peak, 1.0f);
+}
+
+TEST_F(AudioSources, KeepTheMixUnderTheCeilingAndComeBackAfterACrowd) {
+    Audio().OpenLoopback();
+    const auto clip = Tone(0.5f);
+    AudioSource& alone = Play(Tone(3), true);
+    // Quiet enough that even the first block of the crowd, before it has come down, stays within full scale.
+    alone.SetVolume(0.2f);
+    const float level = Level();
+
+    for (int i = 0; i < 4; ++i) {
+        Play(clip);
+    }
+    // The voices that were playing come down over the device's next block, while the new ones start lowered.
+    Record(0.05);
+    const std::vector<float> crowd = Record(0.35);
+    EXPECT_LE(Peak(crowd), AudioOutput::kCeiling + 0.005f);
+    EXPECT_GT(Peak(crowd), 0.6f);
+
+    Record(1.5);
+    EXPECT_NEAR(Level(), level, level * 0.02f);
+    EXPECT_TRUE(alone.IsPlaying());
 }
 
 TEST_F(AudioSources, GiveTheirVoicesBack) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdint>
+#include <filesystem>
 
 /// Long trials of the whole game. Each prints what it measured, and answers whether the game passed.
 namespace Soak {
@@ -19,6 +20,8 @@ bool KillAtRandom(int times);
 bool CountWins(int seeds);
 /// The rendered mix of a win and a loss of each game: it must be heard, never clip, and leave no loop behind.
 bool ListenToRounds();
+/// Each sound alone as the mix plays it, a WAV file each in `directory`, named by its id.
+bool RenderEachSound(const std::filesystem::path& directory);
 
 inline void Silent(Log::Level, std::string_view) {}
 

@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     parser.add_subcommand("mix", "The rendered sound of every game")->callback([&] {
         passed = Soak::ListenToRounds();
     });
+    std::string directory;
+    parser.add_subcommand("sounds", "Each sound alone as the mix plays it, into DIR as WAV files")
+        ->callback([&] { passed = Soak::RenderEachSound(directory); })
+        ->add_option("DIR", directory)
+        ->required();
 
     try {
         parser.parse(argc, argv);

@@ -9,8 +9,10 @@
 
 namespace {
 
-/// Leaves room for a crowd of effects at once, so that the limiter has nothing to do.
-constexpr float kMixDecibels = -4;
+/// The start level of each group. They bring the mix to the loudness of a phone game's, with the music under the
+/// effects; each sound's own level is its row's volume.
+constexpr float kMusicDecibels = 10.5f;
+constexpr float kSoundDecibels = 5;
 
 AudioSourceObject& BuildPooledSource(Entity& root) {
     root.SetName("AudioSource");
@@ -21,9 +23,8 @@ AudioSourceObject& BuildPooledSource(Entity& root) {
 }
 
 void AddSoundManager(Entity& entity) {
-    for (const MixerGroup group : {MixerGroup::Music, MixerGroup::Sound}) {
-        System::Get<AudioSystem>().Mixer().SetVolume(group, kMixDecibels);
-    }
+    System::Get<AudioSystem>().Mixer().SetVolume(MixerGroup::Music, kMusicDecibels);
+    System::Get<AudioSystem>().Mixer().SetVolume(MixerGroup::Sound, kSoundDecibels);
     SoundManager& sounds = entity.Add<SoundManager>({
         .scope = ServiceScope::Kept,
         .soundStorageSO = SoundsStorageSO::FromJson(Json::Load("config/sounds.json"), Sounds::FindClip),

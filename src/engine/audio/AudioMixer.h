@@ -5,7 +5,8 @@
 
 enum class MixerGroup { Music, Sound };
 
-/// The volume of each group of sources, in decibels. Both start at 0, full volume.
+/// The volume of each group of sources, in decibels. Both start at 0, which leaves the sources at their own volume;
+/// above 0 amplifies them.
 class AudioMixer {
 public:
     /// At this volume and below a group is silent.

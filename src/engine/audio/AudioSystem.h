@@ -23,7 +23,8 @@ public:
     void OpenDevice();
     /// Plays into `Render`, repeatably. Clips are produced on the spot as they are played.
     void OpenLoopback();
-    /// The next `seconds` of the mix: mono, at the clips' rate, full scale 1. Throws without the loopback output.
+    /// The next `seconds` of the mix: one channel of it as a stereo sound card plays it, at the clips' rate, full
+    /// scale 1. Throws without the loopback output.
     std::vector<float> Render(double seconds);
 
     AudioMixer& Mixer() { return _mixer; }

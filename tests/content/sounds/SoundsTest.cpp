@@ -62,17 +62,39 @@ TEST_F(GameSounds, EveryIdIsHeardWithClipsOfItsOwnThatNeitherClipNorClick) {
     EXPECT_EQ(distinct.size(), Sounds::AllClips().size());
 }
 
-TEST_F(GameSounds, MusicIsLongAndSitsUnderTheEffects) {
-    const float effects = std::min({Loudness(SFX_Jump), Loudness(SFX_Game_Win), Loudness(SFX_Honeycomb_Break),
-                                    Loudness(SFX_Hopscotch_Glass_Broke), Loudness(SFX_Fall)});
-    for (const SoundType music : {Music_Home, Music_Honeycomb, Music_Hopscotch}) {
-        EXPECT_TRUE(Row(music).isMusic);
-        EXPECT_GE(Row(music).audioClip[0]->Length(), 15);
-        EXPECT_LT(Loudness(music), effects) << ToString(music);
+TEST_F(GameSounds, ATapIsNotLouderThanAWin) {
+    for (const SoundType tap : {Button, SFX_Tap_Switch_Skin}) {
+        for (const SoundType win : {SFX_Game_Win, SFX_Popup_Win, SFX_Unlock_New_Skin}) {
+            EXPECT_LT(Loudness(tap), Loudness(win)) << ToString(tap) << " against " << ToString(win);
+        }
     }
 }
 
-TEST_F(GameSounds, EachSwitchSilencesOnlyItsOwnGroup) {
+TEST_F(GameSounds, MusicIsLongAndSitsUnderTheEffectsHeardOverIt) {
+    const struct {
+        SoundType music;
+        std::vector<SoundType> effects;
+    } kCases[] = {
+        {Music_Home, {SFX_Coin, SFX_Purchase_Skin, SFX_Unlock_New_Skin, SFX_Game_Win}},
+        {Music_Honeycomb, {SFX_Honeycomb_Break, SFX_Honeycomb_Break_Fail, SFX_Honeycomb_Draw}},
+        {Music_Hopscotch, {SFX_Jump, SFX_Hopscotch_Glass_Broke, SFX_Fall}},
+    };
+    for (const auto& [music, effects] : kCases) {
+        SCOPED_TRACE(ToString(music));
+        EXPECT_TRUE(Row(music).isMusic);
+        EXPECT_GE(Row(music).audioClip[0]->Length(), 15);
+        // The music's level over some bars, against the loudest moment of each effect.
+        SoundManager::StopAllAudio();
+        SoundManager::PlayAudio(music);
+        const float level = Level(4);
+        for (const SoundType effect : effects) {
+            EXPECT_LT(level, Loudness(effect)) << ToString(effect);
+        }
+    }
+}
+
+TEST_F(GameSounds, EachSwitchSilencesOnlyItsOwnGroupAndRestoresItsLevel) {
+    const float effects = Loudness(SFX_RG_Green_Light), music = Loudness(Music_Home);
     SoundManager::ToggleSFX(false);
     EXPECT_LT(Loudness(SFX_RG_Green_Light), kSilence);
     EXPECT_GT(Loudness(Music_Home), kAudible);
@@ -85,6 +107,11 @@ TEST_F(GameSounds, EachSwitchSilencesOnlyItsOwnGroup) {
 
     SoundManager::ToggleMusic(false);
     EXPECT_GT(Loudness(SFX_RG_Green_Light), kAudible);
+
+    // Back on, each group is as loud as it was at start.
+    SoundManager::ToggleMusic(true);
+    EXPECT_NEAR(Loudness(SFX_RG_Green_Light), effects, effects * 0.01f);
+    EXPECT_NEAR(Loudness(Music_Home), music, music * 0.01f);
 }
 
 TEST_F(GameSounds, ACrowdedMomentDoesNotClip) {

@@ -12,8 +12,6 @@
 
 #include <SDL.h>
 
-#include <thread>
-
 namespace {
 
 constexpr int kMouseFinger = 0;
@@ -58,22 +56,16 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Run() {
-    using Clock = std::chrono::steady_clock;
     const std::function<void()> draw = [this] { Draw(); };
-    Clock::time_point last = Clock::now();
-    Clock::time_point due = last;
     while (_open) {
         FitScreen();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
-
-        const Clock::time_point now = Clock::now();
-        _app.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), draw);
-
-        // Not every display has vsync. A late frame is not made up for.
-        due = std::max(due + std::chrono::nanoseconds(std::nano::den / Screen::TargetFrameRate()), Clock::now());
-        std::this_thread::sleep_until(due);
+        _app.RunFrame(_pacer.BeginFrame(), draw);
+        if (_minimised) {
+            _pacer.WaitForTurn();
+        }
     }
 }
 
@@ -129,6 +121,6 @@ void GameWindow::Draw() {
     if (!_minimised) {
         Ui::BuildDrawList(_overlay);
         _renderer.Draw(_overlay, _viewport);
-        _window.Present();
+        _window.Present(_pacer);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/KeyFingers.h"
 #include "engine/App.h"
+#include "engine/core/FramePacer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,7 @@ private:
     App _app;
     DrawList _overlay;
     KeyFingers _keyFingers;
+    FramePacer _pacer;
     /// The part of the window that is the game's screen.
     Rect _viewport;
     bool _open = true;

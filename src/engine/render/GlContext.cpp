@@ -1,5 +1,7 @@
 #include "engine/render/GlContext.h"
 
+#include "engine/core/FramePacer.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -151,8 +153,11 @@ Vec2 GlWindow::DrawableSize() const {
     return {width, height};
 }
 
-void GlWindow::Present() {
+std::chrono::steady_clock::time_point GlWindow::Present(FramePacer& pacer) {
+    glFinish();
+    pacer.WaitForTurn();
     SDL_GL_SwapWindow(Window());
+    return std::chrono::steady_clock::now();
 }
 
 OffscreenGl::OffscreenGl(Vec2 size) {

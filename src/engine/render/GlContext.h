@@ -2,9 +2,12 @@
 
 #include "engine/core/Math.h"
 
+#include <chrono>
+
 #include <stdexcept>
 #include <string>
 
+class FramePacer;
 struct SDL_Window;
 
 /// No display, or no OpenGL ES 3.0. Its message is one line for the user.
@@ -46,8 +49,9 @@ public:
     SDL_Window* Handle() const { return Window(); }
     /// In pixels, which on a dense display are smaller than the units of mouse events.
     Vec2 DrawableSize() const;
-    /// Shows what was drawn.
-    void Present();
+    /// Shows what was drawn once `pacer` says it is due. The drawing is finished first, so that only the copy to the
+    /// screen is left when it is. Returns the moment the frame was shown.
+    std::chrono::steady_clock::time_point Present(FramePacer& pacer);
 };
 
 /// A context that needs no display, for pictures, tests and benchmarks.

@@ -2,8 +2,10 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 
@@ -34,7 +36,8 @@ void operator delete(void* memory, std::size_t) noexcept {
 }
 
 FrameMeter::FrameMeter(Playtest::Driver& driver, Drawing drawing)
-    : _driver(driver), _renderer(drawing == Drawing::On ? &driver.GetRenderer() : nullptr) {
+    : _driver(driver), _renderer(drawing == Drawing::Off ? nullptr : &driver.GetRenderer()),
+      _window(drawing == Drawing::Window ? driver.Window() : nullptr) {
     _driver.runFrame = [this](App& app, double seconds) { RunFrame(app, seconds); };
 }
 
@@ -60,6 +63,9 @@ std::vector<FrameCost> FrameMeter::TakeBareFrames() {
 void FrameMeter::RunFrame(App& app, double seconds) {
     FrameCost cost;
     const long allocationsBefore = allocations;
+    if (_window) {
+        seconds = _pacer.BeginFrame();
+    }
     const Stopwatch watch;
     app.RunFrame(seconds, [this, &cost] {
         if (_renderer) {
@@ -68,15 +74,36 @@ void FrameMeter::RunFrame(App& app, double seconds) {
             Draw();
             cost.drawing = drawing.Milliseconds();
             cost.triangles = static_cast<double>(_renderer->LastStatistics().triangles);
+            cost.drawCalls = static_cast<double>(_renderer->LastStatistics().drawCalls);
+            if (_window) {
+                Present(cost);
+            }
         }
     });
-    cost.simulation = watch.Milliseconds() - cost.drawing;
+    cost.simulation = watch.Milliseconds() - cost.drawing - cost.wait - cost.swap;
     cost.allocations = static_cast<double>(allocations - allocationsBefore);
     cost.entities = static_cast<double>(System::Get<World>().EntityCount());
     _frames.push_back(cost);
 }
 
 void FrameMeter::Draw() {
-    _renderer->Draw(_overlay);
+    if (_window) {
+        _renderer->Draw(_overlay, ViewportIn(_window->DrawableSize()));
+    } else {
+        _renderer->Draw(_overlay);
+    }
     _renderer->Finish();
+}
+
+void FrameMeter::Present(FrameCost& cost) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const FramePacer::Clock::time_point ready = FramePacer::Clock::now();
+    const FramePacer::Clock::time_point shown = _window->Present(_pacer);
+    const FramePacer::Clock::time_point turn = std::max(ready, _pacer.Due());
+    cost.wait = Milliseconds(turn - ready).count();
+    cost.swap = Milliseconds(shown - turn).count();
+    if (_lastShown != FramePacer::Clock::time_point{}) {
+        cost.gap = Milliseconds(shown - _lastShown).count();
+    }
+    _lastShown = shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FramePacer.h"
 #include "engine/render/DrawList.h"
 #include "tools/playtest/driver/Driver.h"
 
@@ -18,7 +19,9 @@ private:
 /// Times are in milliseconds. Drawing lasts until the last pixel is written.
 struct FrameCost {
     double simulation = 0, drawing = 0;
-    double triangles = 0;
+    /// In a window: waiting for the frame's turn, the swap itself, and the time since the swap before.
+    double wait = 0, swap = 0, gap = 0;
+    double triangles = 0, drawCalls = 0;
     /// Calls of `operator new` on the game's thread.
     double allocations = 0;
     /// In the world, once the frame is over.
@@ -27,7 +30,8 @@ struct FrameCost {
     double Whole() const { return simulation + drawing; }
 };
 
-enum class Drawing { Off, On };
+/// `Window` is drawn and shown as the game's window does, at its pace and in real time.
+enum class Drawing { Off, On, Window };
 
 /// While it lives, the cost of every frame that the driver runs is noted.
 class FrameMeter {
@@ -45,9 +49,13 @@ public:
 private:
     void RunFrame(App& app, double seconds);
     void Draw();
+    void Present(FrameCost& cost);
 
     Playtest::Driver& _driver;
     Renderer* _renderer; ///< null when drawing is off
+    GlWindow* _window;   ///< null unless drawing in one
+    FramePacer _pacer;
+    FramePacer::Clock::time_point _lastShown;
     DrawList _overlay;
     std::vector<FrameCost> _frames;
 };

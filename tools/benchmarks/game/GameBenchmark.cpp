@@ -83,10 +83,11 @@ struct Launch {
                   .log = [](Log::Level, std::string_view) {},
                   .beforeLaunch =
                       [drawing] {
-                          if (drawing == Drawing::On) {
+                          if (drawing != Drawing::Off) {
                               System::Get<AudioSystem>().OpenDevice();
                           }
-                      }}),
+                      },
+                  .window = drawing == Drawing::Window}),
           meter(driver, drawing) {}
 
     TemporaryDirectory data;
@@ -123,7 +124,11 @@ Measurement Run(const Subject& subject, Drawing drawing) {
     return measurement;
 }
 
-void Measure(const Subject& subject) {
+void Measure(const Subject& subject, bool inWindow) {
+    if (inWindow) {
+        PrintWindowRow(subject.name, Run(subject, Drawing::Window));
+        return;
+    }
     Measurement measurement = Run(subject, Drawing::On);
     measurement.undrawn = Run(subject, Drawing::Off).running;
     PrintRow(subject.name, measurement);
@@ -136,50 +141,84 @@ void Measure(const Subject& subject) {
     std::_Exit(0); // Shutting down is no part of the time to start.
 }
 
-/// A new process has nothing cached, and a peak of memory of its own.
-void RunAgainWith(std::vector<std::string> arguments) {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<char*> words{program.data()};
-    for (std::string& argument : arguments) {
-        words.push_back(argument.data());
+/// Runs `words`, the first of which is looked up on the path, and throws unless it succeeds.
+void Spawn(std::vector<std::string> words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
     }
-    words.push_back(nullptr);
+    pointers.push_back(nullptr);
     std::fflush(stdout);
     pid_t child = 0;
     int status = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0 ||
+    if (posix_spawnp(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0 ||
         waitpid(child, &status, 0) != child || status != 0) {
-        throw std::runtime_error(fmt::format("The run with {} failed", arguments.back()));
+        throw std::runtime_error(fmt::format("The run with {} failed", words.back()));
     }
 }
 
-void MeasureAll(const std::vector<std::string>& names, double longestRound) {
-    const Stopwatch watch;
-    RunAgainWith({"--first-frame"});
-    fmt::print("From launch to the first frame: {:.0f} ms\n\n", watch.Milliseconds());
-    PrintHeading();
-    for (const std::string& name : names) {
-        RunAgainWith({"--seconds", std::to_string(longestRound), "--here", name});
+/// A new process has nothing cached, and a peak of memory of its own.
+void RunAgainWith(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
+    Spawn(std::move(arguments));
+}
+
+void MeasureAll(const std::vector<std::string>& names, double longestRound, bool inWindow) {
+    std::vector<std::string> rowArguments{"--seconds", std::to_string(longestRound), "--here"};
+    if (inWindow) {
+        rowArguments.emplace_back("--window");
+        PrintWindowHeading();
+    } else {
+        const Stopwatch watch;
+        RunAgainWith({"--first-frame"});
+        fmt::print("From launch to the first frame: {:.0f} ms\n\n", watch.Milliseconds());
+        PrintHeading();
     }
-    PrintLegend();
+    for (const std::string& name : names) {
+        rowArguments.push_back(name);
+        RunAgainWith(rowArguments);
+        rowArguments.pop_back();
+    }
+    if (inWindow) {
+        PrintWindowLegend();
+    } else {
+        PrintLegend();
+    }
+}
+
+/// The same rows in a window, on a display of the window's size that nothing else draws on.
+void MeasureAllInXvfb(const std::vector<std::string>& names, double longestRound) {
+    std::vector<std::string> words{"xvfb-run",
+                                   "--auto-servernum",
+                                   "--server-args=-screen 0 540x960x24",
+                                   std::filesystem::read_symlink("/proc/self/exe"),
+                                   "--window",
+                                   "--seconds",
+                                   std::to_string(longestRound)};
+    words.insert(words.end(), names.begin(), names.end());
+    fmt::print("\n");
+    Spawn(std::move(words));
 }
 
 }
 
 int main(int argc, char** argv) try {
     double longestRound = Driver::kLongestRound;
-    bool here = false, firstFrame = false;
+    bool here = false, firstFrame = false, inWindow = false, offscreenOnly = false;
     std::vector<std::string> names;
     for (const Subject& subject : Subjects(longestRound)) {
         names.push_back(subject.name);
     }
 
-    CLI::App parser("Plays the screens and games with no window at 540x960, and prints what their frames cost.",
+    CLI::App parser("Plays the screens and games at 540x960 with no window, then in a window under Xvfb, and prints "
+                    "what their frames cost.",
                     "game_benchmark");
     parser.add_option("rows", names, "All of them, if none is named")->check(CLI::IsMember(names));
     parser.add_option("--seconds", longestRound, "Cuts the rounds short");
     parser.add_flag("--here", here, "Only the rows, and in this process: for a profiler");
     parser.add_flag("--first-frame", firstFrame, "Quits after the first frame");
+    parser.add_flag("--window", inWindow, "Only in a window, on the display that DISPLAY names");
+    parser.add_flag("--offscreen", offscreenOnly, "Only with no window")->excludes("--window");
     CLI11_PARSE(parser, argc, argv);
 
     setenv("ALSOFT_DRIVERS", "null", 1); // Mixes as usual, and needs no sound card.
@@ -187,12 +226,15 @@ int main(int argc, char** argv) try {
         DrawFirstFrameAndQuit();
     }
     if (!here) {
-        MeasureAll(names, longestRound);
+        MeasureAll(names, longestRound, inWindow);
+        if (!inWindow && !offscreenOnly) {
+            MeasureAllInXvfb(names, longestRound);
+        }
         return 0;
     }
     for (const Subject& subject : Subjects(longestRound)) {
         if (std::ranges::count(names, subject.name) > 0) {
-            Measure(subject);
+            Measure(subject, inWindow);
         }
     }
     return 0;

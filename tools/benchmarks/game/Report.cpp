@@ -12,6 +12,8 @@ using Frames = std::span<const FrameCost>;
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr std::size_t kStretchFrames = 600;
+/// Whatever the clock's grain, such a gap missed a frame's turn.
+constexpr double kLateGap = kFrameMilliseconds + 0.1;
 
 double Percentile(Frames frames, auto measure, double share) {
     std::vector<double> values(frames.size());
@@ -59,6 +61,36 @@ void PrintRow(std::string_view name, const Measurement& measurement) {
         Percentile(measurement.opening, &FrameCost::simulation, 1) +
             Percentile(measurement.opening, &FrameCost::drawing, 1),
         measurement.peakMegabytes);
+}
+
+void PrintWindowHeading() {
+    fmt::print("{:<22}{:>30}{:>14}{:>14}{:>8}\n", "", "gap between swaps", "drawing", "swap", "late");
+    fmt::print("{:<22}{:>8}{:>7}{:>7}{:>8}{:>7}{:>7}{:>7}{:>7}{:>8}{:>7}\n", "", "median", "90%", "99%", "worst",
+               "median", "99%", "median", "99%", "%", "calls");
+}
+
+void PrintWindowRow(std::string_view name, const Measurement& measurement) {
+    const Frames busiest = BusiestStretch(measurement.running);
+    const auto late = std::ranges::count_if(busiest, [](const FrameCost& frame) { return frame.gap > kLateGap; });
+    fmt::print("{:<22}{:>8.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.0f}\n", name,
+               Percentile(busiest, &FrameCost::gap, 0.5), Percentile(busiest, &FrameCost::gap, 0.9),
+               Percentile(busiest, &FrameCost::gap, 0.99), Percentile(measurement.running, &FrameCost::gap, 1),
+               Percentile(busiest, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::drawing, 0.99),
+               Percentile(busiest, &FrameCost::swap, 0.5), Percentile(busiest, &FrameCost::swap, 0.99),
+               100.0 * static_cast<double>(late) / static_cast<double>(busiest.size()),
+               Percentile(busiest, &FrameCost::drawCalls, 0.5));
+}
+
+void PrintWindowLegend() {
+    fmt::print(R"(
+In a real window, at the game's own pace and in real time. Times are milliseconds, over the busiest ten seconds.
+gap        from one buffer swap to the next, as the player sees the frames; worst is over the whole run
+drawing    the scene and overlay, until the last pixel is written
+swap       from the frame's turn to the end of the swap
+late       gaps over {:.1f} ms, a frame that missed its turn
+calls      draw calls in the median frame
+)",
+               kLateGap);
 }
 
 void PrintLegend() {

@@ -18,3 +18,7 @@ struct Measurement {
 void PrintHeading();
 void PrintRow(std::string_view name, const Measurement& measurement);
 void PrintLegend();
+/// For the same, in a window.
+void PrintWindowHeading();
+void PrintWindowRow(std::string_view name, const Measurement& measurement);
+void PrintWindowLegend();

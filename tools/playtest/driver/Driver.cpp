@@ -26,8 +26,18 @@ constexpr double kLongestLoad = 15;
 }
 
 struct Driver::Graphics {
-    OffscreenGl context{Screen::Size()};
-    Renderer renderer;
+    explicit Graphics(const Options& options) {
+        if (options.window) {
+            window.emplace("Pecking Order", options.app.screenSize);
+        } else {
+            offscreen.emplace(Screen::Size());
+        }
+        renderer.emplace();
+    }
+
+    std::optional<OffscreenGl> offscreen;
+    std::optional<GlWindow> window;
+    std::optional<Renderer> renderer; ///< after the context
 };
 
 Driver::Driver(Options options) : _options(std::move(options)) {
@@ -244,9 +254,17 @@ void Driver::Background(double seconds) {
 
 Renderer& Driver::GetRenderer() {
     if (!_graphics) {
-        _graphics = std::make_unique<Graphics>();
+        _graphics = std::make_unique<Graphics>(_options);
     }
-    return _graphics->renderer;
+    return *_graphics->renderer;
+}
+
+GlWindow* Driver::Window() {
+    if (!_options.window) {
+        return nullptr;
+    }
+    GetRenderer();
+    return &*_graphics->window;
 }
 
 Bitmap Driver::Shot() {

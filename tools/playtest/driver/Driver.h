@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class GlWindow;
 class Renderer;
 
 namespace Playtest {
@@ -38,6 +39,8 @@ public:
         Log::Sink log = Log::WriteToStandardError;
         /// Runs once the app exists and before the game is launched in it.
         std::function<void()> beforeLaunch;
+        /// Draws in a real window of the app's screen size rather than offscreen: it needs a display.
+        bool window = false;
     };
     /// Launches the game.
     explicit Driver(Options options);
@@ -80,8 +83,10 @@ public:
     Bitmap Shot();
     /// The stage alone, from its "poster camera" or else the main one.
     Bitmap Poster(int side);
-    /// Opens the offscreen context at its first use.
+    /// Opens the offscreen context, or the window, at its first use.
     Renderer& GetRenderer();
+    /// Null unless the options ask for a window; opens it at its first use.
+    GlWindow* Window();
 
     /// From the pixels of `Screen`, which may have bars around it.
     Vec2 ToWindow(Vec2 screenPoint) const;

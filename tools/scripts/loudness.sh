@@ -124,18 +124,19 @@ measure() {
 }
 
 # Each sound alone, as the loopback output renders the same stereo mix as the window's: its loudest momentary and
-# short-term loudness, and its true peak.
+# short-term loudness, its integrated loudness over what was rendered of it, and its true peak.
 if $sounds; then
     "$project/build/release/bin/soak" sounds "${keep:-$scratch}"
-    printf '%-28s %9s %9s %6s\n' sound "M, LUFS" "S, LUFS" dBTP
+    printf '%-28s %9s %9s %9s %6s\n' sound "M, LUFS" "S, LUFS" "I, LUFS" dBTP
     for file in "${keep:-$scratch}"/*.wav; do
         ffmpeg -hide_banner -nostats -loglevel verbose -i "$file" -af apad=pad_dur=4,ebur128=peak=true -f null - 2>&1 |
             sed -nE '/ M:/ { h; s/.* M: *(-?[0-9.]+) .*/M \1/p; g; s/.* S: *(-?[0-9.]+) .*/S \1/p }
-                s/^ +Peak: +(-?[0-9.]+) dBFS/P \1/p' |
+                s/^ +I: +(-?[0-9.]+) LUFS/I \1/p; s/^ +Peak: +(-?[0-9.]+) dBFS/P \1/p' |
             awk -v name="$(basename "$file" .wav)" '
                 $1 == "P" { peak = $2 }
-                $1 != "P" && (!($1 in most) || $2 > most[$1]) { most[$1] = $2 }
-                END { printf "%-28s %9.1f %9.1f %6.1f\n", name, most["M"], most["S"], peak }'
+                $1 == "I" { integrated = $2 }
+                ($1 == "M" || $1 == "S") && (!($1 in most) || $2 > most[$1]) { most[$1] = $2 }
+                END { printf "%-28s %9.1f %9.1f %9.1f %6.1f\n", name, most["M"], most["S"], integrated, peak }'
     done
     exit
 fi

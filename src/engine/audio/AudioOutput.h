@@ -56,9 +56,6 @@ public:
     /// no voice plays only up to a budget, letting go of those started longest ago first.
     bool Holds(const std::shared_ptr<const AudioClip>& clip) const { return _buffers.contains(clip); }
 
-    /// The factor by which the whole mix is lowered now, 1 when it is not.
-    float MixGain() const { return _mixGain; }
-
 private:
     struct Buffer {
         unsigned name = 0;

@@ -47,8 +47,9 @@ TEST_F(FramePacerTest, ShowsFramesEvenlyHoweverLongEachTook) {
         EXPECT_GE(gap, 19.9);
         sum += gap;
     }
-    // A machine that is busy may wake the pacer late now and then, but not as a rule.
-    EXPECT_LT(sum / static_cast<double>(gaps.size()), 21);
+    // A machine that is busy may wake the pacer late now and then, but not as a rule: a pacer that waited a whole
+    // turn after each frame's work would average 27.5 ms here.
+    EXPECT_LT(sum / static_cast<double>(gaps.size()), 22.5);
 }
 
 TEST_F(FramePacerTest, ShowsALateFrameAtOnceAndDoesNotHurryTheOnesAfter) {

@@ -294,10 +294,9 @@ void Sums(const Inputs& in) {
     Each(
         "FilterSum, int", in.ints, [](auto&& s) { return L::FilterSum(s, kIsEven); },
         [](auto&& s) {
-            const std::span<const int> v(s.data(), s.size());
             int total = 0;
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                const int x = v[i];
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const int x = s[i];
                 // Adding 0 in place of an element that fails never overflows, and the mask spares a branch that
                 // cannot be predicted.
                 if (__builtin_add_overflow(total, x & -int{kIsEven(x)}, &total)) {

@@ -43,6 +43,9 @@ TYPED_TEST(ScalarQueries, Averages) {
     using K = TypeParam;
     EXPECT_EQ(L::Average(K::Of({1, 2})), 1.5);
     EXPECT_EQ(L::Average(K::Of({kIntMax, kIntMax})), kIntMax);
+    // Long enough that the ints are summed several at once, with some left over.
+    EXPECT_EQ(L::Average(K::Of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})), 6.0);
+    EXPECT_EQ(L::Average(K::Of({kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kIntMin})), (5.0 * kIntMax + kIntMin) / 6);
     EXPECT_EQ(L::Average(K::Of({3e38f, 3e38f})), 3e38f);
     EXPECT_EQ(L::Average(K::Of({1, 0, 1}), [](int x) { return Decimal(x); }).ToString(),
               "0.6666666666666666666666666667");

@@ -43,6 +43,9 @@ TYPED_TEST(ScalarQueries, Averages) {
     using K = TypeParam;
     EXPECT_EQ(L::Average(K::Of({1, 2})), 1.5);
     EXPECT_EQ(L::Average(K::Of({kIntMax, kIntMax})), kIntMax);
+    // Long enough that the ints are summed several at once, with some left over.
+    EXPECT_EQ(L::Average(K::Of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})), 6.0);
+    EXPECT_EQ(L::Average(K::Of({kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kIntMin})), (5.0 * kIntMax + kIntMin) / 6);
     EXPECT_EQ(L::Average(K::Of({3e38f, 3e38f})), 3e38f);
     EXPECT_EQ(L::Average(K::Of({1, 0, 1}), [](int x) { return Decimal(x); }).ToString(),
               "0.6666666666666666666666666667");
@@ -81,6 +84,18 @@ TYPED_TEST(ScalarQueries, ExtremesOfNumbers) {
     L::Min(K::Of({1.0, kNaN, 0.0}), [&](double x) { return ++calls, x; });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(L::Max(K::Of({kIntMin})), kIntMin);
+    // Long enough that the extremes of ints are kept several at once: each winner sits at a different position of the
+    // four, or in the last few.
+    EXPECT_EQ(L::Max(K::Of({9, 1, 2, 3, 2, 1, -5, 3, 2})), 9);
+    EXPECT_EQ(L::Min(K::Of({9, 1, 2, 3, 2, 1, -5, 3, 2})), -5);
+    EXPECT_EQ(L::Max(K::Of({4, 9, 0, 1, 2, 3, 1, 2, 3, 1})), 9);
+    EXPECT_EQ(L::Min(K::Of({4, 9, 0, 1, 2, 3, 1, 2, 3, 1})), 0);
+    EXPECT_EQ(L::Max(K::Of({4, 1, 2, 9, 2, 1, 2, -5, 3})), 9);
+    EXPECT_EQ(L::Min(K::Of({4, 1, 2, 9, 2, 1, 2, -5, 3})), -5);
+    EXPECT_EQ(L::Max(K::Of({4, 1, 2, 3, 9, 1, 2, 3, -5, 1})), 9);
+    EXPECT_EQ(L::Min(K::Of({4, 1, 2, 3, 9, 1, 2, 3, -5, 1})), -5);
+    EXPECT_EQ(L::Max(K::Of({4, 1, 2, 3, 2, 1, 2, 3, 2, 9, -5})), 9);
+    EXPECT_EQ(L::Min(K::Of({4, 1, 2, 3, 2, 1, 2, 3, 2, 9, -5})), -5);
     EXPECT_EQ(L::Min(K::Of({3, 1, 2}), Twice), 2);
     EXPECT_EQ(L::Max(K::Of({Decimal::Parse("1.0"), Decimal::Parse("1.00")})).ToString(), "1.0");
     EXPECT_EQ(L::Min(K::Of({Decimal::Parse("1.00"), Decimal::Parse("1.0")})).ToString(), "1.00");

@@ -133,20 +133,30 @@ void RequireElements(const auto& reader) {
     }
 }
 
-/// Calls `visit(element)` on each element that satisfies the plain or indexed predicate.
+/// Calls `visit(element)` if the element at `i` satisfies the plain or indexed predicate, and answers whether it did.
 template <class Reader, class Predicate, class Visit>
-void ForEachMatch(Reader reader, Predicate& predicate, Visit visit) {
-    for (std::size_t i = 0; i < reader.Size(); ++i) {
-        decltype(auto) element = reader.Read(i);
-        if (!CallAt(predicate, element, i)) {
-            continue;
-        }
-        if constexpr (!Reader::kIsList || !std::is_reference_v<decltype(element)>) {
-            visit(std::forward<decltype(element)>(element));
-        } else if (i < reader.Size()) {
-            // The element could not be copied, and the predicate may have moved it.
-            visit(reader.Peek(i));
-        }
+bool VisitIfMatch(const Reader& reader, Predicate& predicate, std::size_t i, Visit& visit) {
+    decltype(auto) element = reader.Read(i);
+    if (!CallAt(predicate, element, i)) {
+        return false;
+    }
+    if constexpr (!Reader::kIsList || !std::is_reference_v<decltype(element)>) {
+        visit(std::forward<decltype(element)>(element));
+        return true;
+    } else if (i < reader.Size()) {
+        // The element could not be copied, and the predicate may have moved it.
+        visit(reader.Peek(i));
+        return true;
+    } else {
+        return false;
+    }
+}
+
+/// Calls `visit(element)` on each element from `from` on that satisfies the plain or indexed predicate.
+template <class Reader, class Predicate, class Visit>
+void ForEachMatch(Reader reader, Predicate& predicate, Visit visit, std::size_t from = 0) {
+    for (std::size_t i = from; i < reader.Size(); ++i) {
+        VisitIfMatch(reader, predicate, i, visit);
     }
 }
 

@@ -25,6 +25,18 @@ struct Averages {
         if constexpr (std::integral<N> && sizeof(N) <= sizeof(std::int32_t)) {
             // Fewer than 2^32 values of 32 bits cannot take a 64-bit sum out of range, so they need no test.
             constexpr std::size_t kUnchecked = (std::size_t{1} << 32) - 1;
+            if constexpr (std::same_as<Selector, std::identity>) {
+                // No callable runs, so four sums kept at once give the same total sooner.
+                const std::size_t unchecked = std::min(reader.Size(), kUnchecked);
+                std::int64_t totals[4] = {};
+                for (; i + 4 <= unchecked; i += 4) {
+                    totals[0] += reader.Peek(i);
+                    totals[1] += reader.Peek(i + 1);
+                    totals[2] += reader.Peek(i + 2);
+                    totals[3] += reader.Peek(i + 3);
+                }
+                total = totals[0] + totals[1] + totals[2] + totals[3];
+            }
             for (; i < std::min(reader.Size(), kUnchecked); ++i) {
                 total += std::invoke(selector, reader.Read(i));
             }

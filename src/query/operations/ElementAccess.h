@@ -2,6 +2,7 @@
 
 #include "query/detail/Containers.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Mora::Linq::Detail {
@@ -52,6 +53,16 @@ private:
     template <class Reader, class Predicate>
     static Found<Reader> Find(From from, const Reader& reader, Predicate& predicate) {
         Require(predicate, "predicate");
+        if constexpr (!Reader::kIsList && !std::same_as<Predicate, Always>) {
+            const auto elements = reader.Elements();
+            const auto test = [&](const auto& element) { return std::invoke(predicate, std::as_const(element)); };
+            if (from == From::Start) {
+                const auto found = std::find_if(elements.begin(), elements.end(), test);
+                return found != elements.end() ? Found<Reader>(std::in_place, *found) : std::nullopt;
+            }
+            const auto found = std::find_if(elements.rbegin(), elements.rend(), test);
+            return found != elements.rend() ? Found<Reader>(std::in_place, *found) : std::nullopt;
+        }
         const std::size_t length = reader.Size();
         for (std::size_t step = 0; step < length; ++step) {
             const std::size_t i = from == From::Start ? step : length - 1 - step;
@@ -72,6 +83,18 @@ private:
         Require(predicate, "predicate");
         if (std::same_as<Predicate, Always> && reader.Size() > 1) {
             ThrowMoreThanOneElement();
+        }
+        if constexpr (!Reader::kIsList && !std::same_as<Predicate, Always>) {
+            const auto elements = reader.Elements();
+            const auto test = [&](const auto& element) { return std::invoke(predicate, std::as_const(element)); };
+            const auto first = std::find_if(elements.begin(), elements.end(), test);
+            if (first == elements.end()) {
+                return std::nullopt;
+            }
+            if (std::find_if(first + 1, elements.end(), test) != elements.end()) {
+                ThrowMoreThanOneMatch();
+            }
+            return Found<Reader>(std::in_place, *first);
         }
         Found<Reader> found;
         ForEachMatch(reader, predicate, [&]<class T>(T&& element) {

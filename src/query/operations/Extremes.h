@@ -3,6 +3,8 @@
 #include "query/detail/Comparison.h"
 #include "query/detail/Numbers.h"
 
+#include <algorithm>
+
 namespace Mora::Linq::Detail {
 
 /// Of equal values the earliest wins. Values other than numbers are ordered by the default comparer, and a null counts
@@ -23,6 +25,28 @@ struct Extremes {
 private:
     enum class Side { Smallest, Largest };
 
+    /// The extreme of integers, where no callable runs and equal values cannot be told apart: four are kept at once, so
+    /// that four comparisons run together.
+    template <Side Wanted, class Value, class Reader>
+    static Value FourAtOnce(const Reader& reader) {
+        const auto better = [](Value a, Value b) { return Wanted == Side::Largest ? std::max(a, b) : std::min(a, b); };
+        Value best0 = reader.Peek(0);
+        Value best1 = best0;
+        Value best2 = best0;
+        Value best3 = best0;
+        std::size_t i = 1;
+        for (; i + 4 <= reader.Size(); i += 4) {
+            best0 = better(best0, reader.Peek(i));
+            best1 = better(best1, reader.Peek(i + 1));
+            best2 = better(best2, reader.Peek(i + 2));
+            best3 = better(best3, reader.Peek(i + 3));
+        }
+        for (; i < reader.Size(); ++i) {
+            best0 = better(best0, reader.Peek(i));
+        }
+        return better(better(best0, best1), better(best2, best3));
+    }
+
     template <Side Wanted, class Reader, class Selector>
     static auto Extreme(Reader reader, Selector& selector) {
         using Value = Selected<Selector, typename Reader::Element>;
@@ -31,6 +55,10 @@ private:
         }
         Require(selector, "selector");
         RequireElements(reader);
+
+        if constexpr (std::same_as<Selector, std::identity> && std::is_integral_v<Value>) {
+            return FourAtOnce<Wanted, Value>(reader);
+        }
 
         if constexpr (std::same_as<Selector, std::identity> && !Number<Value>) {
             if constexpr (std::is_trivially_copyable_v<Value> && sizeof(Value) <= 2 * sizeof(void*)) {

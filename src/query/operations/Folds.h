@@ -32,14 +32,14 @@ struct Folds {
         Require(predicate, "predicate");
         Require(func, "func");
         ElementOf<S> accumulator{};
-        bool started = false;
-        ForEachMatch(reader, predicate, [&](const auto& element) {
-            if (std::exchange(started, true)) {
-                Step(accumulator, func, element);
-            } else {
-                accumulator = element;
-            }
-        });
+        // The first match is taken as it is, so that the fold over the rest tests nothing but the predicate.
+        auto take = [&](const auto& element) { accumulator = element; };
+        std::size_t i = 0;
+        while (i < reader.Size() && !VisitIfMatch(reader, predicate, i, take)) {
+            ++i;
+        }
+        ForEachMatch(
+            reader, predicate, [&](const auto& element) { Step(accumulator, func, element); }, i + 1);
         return accumulator;
     }
 

@@ -2,6 +2,8 @@
 
 #include "query/detail/Comparison.h"
 
+#include <algorithm>
+
 namespace Mora::Linq::Detail {
 
 /// Each test stops at the first element that decides it.
@@ -26,6 +28,11 @@ struct Membership {
     template <Container S, class Comparer = std::nullptr_t>
     static bool Contains(S&& source, const ElementOf<S>& value, Comparer&& comparer = nullptr) {
         const auto reader = Open(source);
+        if constexpr (DefaultComparer<Comparer> && PlainlyEquatable<ElementOf<S>>) {
+            // No callable runs, so nothing can change a list during the search.
+            auto&& elements = reader.Elements();
+            return std::find(std::begin(elements), std::end(elements), value) != std::end(elements);
+        }
         // The value may be one of the list's own elements, which a caller's comparer could move.
         using Sought = decltype(ReadFor<Comparer>(reader, 0));
         const Sought sought = value;
@@ -40,6 +47,12 @@ struct Membership {
 private:
     static bool AnyAnswers(bool answer, const auto& reader, auto& predicate) {
         Require(predicate, "predicate");
+        if constexpr (!std::remove_cvref_t<decltype(reader)>::kIsList) {
+            const auto elements = reader.Elements();
+            return std::find_if(elements.begin(), elements.end(), [&](const auto& element) {
+                       return static_cast<bool>(std::invoke(predicate, std::as_const(element))) == answer;
+                   }) != elements.end();
+        }
         for (std::size_t i = 0; i < reader.Size(); ++i) {
             if (static_cast<bool>(std::invoke(predicate, reader.Read(i))) == answer) {
                 return true;

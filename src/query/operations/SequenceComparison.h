@@ -2,6 +2,8 @@
 
 #include "query/detail/Comparison.h"
 
+#include <algorithm>
+
 namespace Mora::Linq::Detail {
 
 struct SequenceComparison {
@@ -20,6 +22,12 @@ struct SequenceComparison {
             if (IdentityOf(a) == IdentityOf(b)) {
                 return true;
             }
+        }
+        if constexpr (DefaultComparer<Comparer> && PlainlyEquatable<typename decltype(a)::Element> &&
+                      std::same_as<typename decltype(a)::Element, typename decltype(b)::Element>) {
+            // No callable runs, so neither list can change during the comparison.
+            auto&& x = a.Elements();
+            return std::equal(std::begin(x), std::end(x), std::begin(b.Elements()));
         }
         for (std::size_t i = 0; i < a.Size() && i < b.Size(); ++i) {
             if (!EqualsWith(comparer, ReadFor<Comparer>(a, i), ReadFor<Comparer>(b, i))) {

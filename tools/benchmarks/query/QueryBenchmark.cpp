@@ -311,9 +311,16 @@ void Sums(const Inputs& in) {
             RequireElements(s);
             // Fewer than 2^32 ints cannot take a 64-bit sum out of range, so only later ones are tested.
             constexpr std::size_t kUnchecked = (std::size_t{1} << 32) - 1;
-            std::int64_t total = 0;
+            const std::size_t unchecked = std::min(s.size(), kUnchecked);
+            std::array<std::int64_t, 4> totals{};
             std::size_t i = 0;
-            for (; i < std::min(s.size(), kUnchecked); ++i) {
+            for (; i + 4 <= unchecked; i += 4) {
+                for (std::size_t lane = 0; lane < 4; ++lane) {
+                    totals[lane] += s[i + lane];
+                }
+            }
+            std::int64_t total = totals[0] + totals[1] + totals[2] + totals[3];
+            for (; i < unchecked; ++i) {
                 total += s[i];
             }
             for (; i < s.size(); ++i) {
@@ -356,25 +363,53 @@ void Extremes(const Inputs& in) {
         "Max, int", in.ints, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
-            int best = std::numeric_limits<int>::min();
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                best = s[i] > best ? s[i] : best;
+            int best0 = std::numeric_limits<int>::min();
+            int best1 = best0;
+            int best2 = best0;
+            int best3 = best0;
+            std::size_t i = 0;
+            for (; i + 4 <= s.size(); i += 4) {
+                best0 = std::max(best0, s[i]);
+                best1 = std::max(best1, s[i + 1]);
+                best2 = std::max(best2, s[i + 2]);
+                best3 = std::max(best3, s[i + 3]);
             }
-            return best;
+            for (; i < s.size(); ++i) {
+                best0 = std::max(best0, s[i]);
+            }
+            return std::max({best0, best1, best2, best3});
         });
     Each(
         "Max, double", in.doubles, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
-            double best = s[0];
-            std::size_t i = 1;
-            for (; std::isnan(best) && i < s.size(); ++i) {
-                best = s[i];
+            std::size_t first = 0;
+            while (first + 1 < s.size() && std::isnan(s[first])) {
+                ++first;
+            }
+            // A NaN never replaces a lane's maximum, as it never compares greater.
+            std::array<double, 4> best;
+            best.fill(s[first]);
+            std::size_t i = first + 1;
+            for (; i + 4 <= s.size(); i += 4) {
+                for (std::size_t lane = 0; lane < 4; ++lane) {
+                    best[lane] = s[i + lane] > best[lane] ? s[i + lane] : best[lane];
+                }
             }
             for (; i < s.size(); ++i) {
-                best = s[i] > best ? s[i] : best;
+                best[0] = s[i] > best[0] ? s[i] : best[0];
             }
-            return best;
+            double result = best[0];
+            for (std::size_t lane = 1; lane < 4; ++lane) {
+                result = best[lane] > result ? best[lane] : result;
+            }
+            // Zeros of both signs compare equal, and the first of them in order is the answer.
+            if (result == 0) {
+                for (i = first; s[i] != 0; ++i) {
+                }
+                return s[i];
+            }
+            return result;
         });
     Each(
         "Min, double", in.doubles, [](auto&& s) { return L::Min(s); },
@@ -400,25 +435,53 @@ void Extremes(const Inputs& in) {
         "Max, optional int", in.optionals, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < s.size(); ++i) {
-                if (s[i] && (!s[best] || *s[i] > *s[best])) {
-                    best = i;
-                }
+            std::size_t first = 0;
+            while (first + 1 < s.size() && !s[first]) {
+                ++first;
             }
-            return s[best];
+            if (!s[first]) {
+                return s[first];
+            }
+            // An empty element stands for the lowest int, which never raises a maximum.
+            int best0 = *s[first];
+            int best1 = best0;
+            int best2 = best0;
+            int best3 = best0;
+            std::size_t i = first + 1;
+            for (; i + 4 <= s.size(); i += 4) {
+                best0 = std::max(best0, s[i].value_or(std::numeric_limits<int>::min()));
+                best1 = std::max(best1, s[i + 1].value_or(std::numeric_limits<int>::min()));
+                best2 = std::max(best2, s[i + 2].value_or(std::numeric_limits<int>::min()));
+                best3 = std::max(best3, s[i + 3].value_or(std::numeric_limits<int>::min()));
+            }
+            for (; i < s.size(); ++i) {
+                best0 = std::max(best0, s[i].value_or(std::numeric_limits<int>::min()));
+            }
+            return std::optional(std::max({best0, best1, best2, best3}));
         });
     Each(
         "Min, optional int", in.optionals, [](auto&& s) { return L::Min(s); },
         [](auto&& s) {
             RequireElements(s);
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < s.size(); ++i) {
-                if (s[i] && s[best] && *s[i] < *s[best]) {
-                    best = i;
-                }
+            if (!s[0]) {
+                return s[0];
             }
-            return s[best];
+            // An empty element stands for the highest int, which never lowers a minimum.
+            int best0 = *s[0];
+            int best1 = best0;
+            int best2 = best0;
+            int best3 = best0;
+            std::size_t i = 1;
+            for (; i + 4 <= s.size(); i += 4) {
+                best0 = std::min(best0, s[i].value_or(std::numeric_limits<int>::max()));
+                best1 = std::min(best1, s[i + 1].value_or(std::numeric_limits<int>::max()));
+                best2 = std::min(best2, s[i + 2].value_or(std::numeric_limits<int>::max()));
+                best3 = std::min(best3, s[i + 3].value_or(std::numeric_limits<int>::max()));
+            }
+            for (; i < s.size(); ++i) {
+                best0 = std::min(best0, s[i].value_or(std::numeric_limits<int>::max()));
+            }
+            return std::optional(std::min({best0, best1, best2, best3}));
         });
 }
 
@@ -428,9 +491,16 @@ void CountsAndTests(const Inputs& in) {
         [](auto&& s) {
             // Each step adds at most 1, so no test is needed up to the largest int.
             constexpr std::size_t kLargest = std::numeric_limits<int>::max();
-            int count = 0;
+            const std::size_t unchecked = std::min(s.size(), kLargest);
+            std::array<int, 4> counts{};
             std::size_t i = 0;
-            for (; i < std::min(s.size(), kLargest); ++i) {
+            for (; i + 4 <= unchecked; i += 4) {
+                for (std::size_t lane = 0; lane < 4; ++lane) {
+                    counts[lane] += kIsEven(s[i + lane]) ? 1 : 0;
+                }
+            }
+            int count = counts[0] + counts[1] + counts[2] + counts[3];
+            for (; i < unchecked; ++i) {
                 count += kIsEven(s[i]) ? 1 : 0;
             }
             for (; i < s.size(); ++i) {
@@ -443,35 +513,13 @@ void CountsAndTests(const Inputs& in) {
         });
     Each(
         "Any, none match", in.ints, [](auto&& s) { return L::Any(s, kNever); },
-        [](auto&& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                if (kNever(s[i])) {
-                    return true;
-                }
-            }
-            return false;
-        });
+        [](auto&& s) { return std::find_if(s.begin(), s.end(), kNever) != s.end(); });
     Each(
         "AllF, all match", in.ints, [](auto&& s) { return L::AllF(s, kAlways); },
-        [](auto&& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                if (!kAlways(s[i])) {
-                    return false;
-                }
-            }
-            return true;
-        });
+        [](auto&& s) { return std::find_if_not(s.begin(), s.end(), kAlways) == s.end(); });
     Each(
         "Contains, absent", in.ints, [](auto&& s) { return L::Contains(s, kBound + 1); },
-        [](auto&& s) {
-            const int sought = kBound + 1;
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                if (s[i] == sought) {
-                    return true;
-                }
-            }
-            return false;
-        });
+        [](auto&& s) { return std::find(s.begin(), s.end(), kBound + 1) != s.end(); });
     Each(
         "SequenceEqual, equal", in.equalCopies,
         [](auto& two) { return L::SequenceEqual(View(two.first), View(two.second)); },
@@ -484,12 +532,7 @@ void CountsAndTests(const Inputs& in) {
             if (a.data() == b.data()) {
                 return true;
             }
-            for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-                if (a[i] != b[i]) {
-                    return false;
-                }
-            }
-            return a.size() == b.size();
+            return std::equal(a.begin(), a.end(), b.begin());
         });
     Compare(
         "SequenceCompare", "array", in.differing.array,
@@ -513,27 +556,29 @@ void ElementAccess(const Inputs& in) {
     Each(
         "FirstOrDefault, none match", in.ints, [](auto&& s) { return L::FirstOrDefault(s, kNever); },
         [](auto&& s) {
-            const std::size_t length = s.size();
-            for (std::size_t i = 0; i < length; ++i) {
-                if (kNever(s[i])) {
-                    return s[i];
-                }
-            }
-            return 0;
+            const auto found = std::find_if(s.begin(), s.end(), kNever);
+            return found != s.end() ? *found : 0;
         });
     Each(
         "LastOrDefault, none match", in.ints, [](auto&& s) { return L::LastOrDefault(s, kNever); },
         [](auto&& s) {
-            for (std::size_t i = s.size(); i-- > 0;) {
-                if (kNever(s[i])) {
-                    return s[i];
-                }
-            }
-            return 0;
+            const auto found =
+                std::find_if(std::make_reverse_iterator(s.end()), std::make_reverse_iterator(s.begin()), kNever);
+            return found.base() != s.begin() ? *found : 0;
         });
     Each(
         "SingleOrDefault, none match", in.ints, [](auto&& s) { return L::SingleOrDefault(s, kNever); },
         [](auto&& s) {
+            if constexpr (!List<decltype(s)>) {
+                const auto found = std::find_if(s.begin(), s.end(), kNever);
+                if (found == s.end()) {
+                    return 0;
+                }
+                if (std::find_if(found + 1, s.end(), kNever) != s.end()) {
+                    throw InvalidOperationError("Sequence contains more than one matching element");
+                }
+                return *found;
+            }
             std::optional<int> found;
             for (std::size_t i = 0; i < s.size(); ++i) {
                 if (kNever(s[i])) {
@@ -570,13 +615,18 @@ void Folds(const Inputs& in) {
     Each(
         "FilterReduce", in.ints, [](auto&& s) { return L::FilterReduce(s, kIsEven, kPlus); },
         [](auto&& s) {
-            int total = 0;
-            bool started = false;
-            for (std::size_t i = 0; i < s.size(); ++i) {
+            std::size_t i = 0;
+            while (i < s.size() && !kIsEven(s[i])) {
+                ++i;
+            }
+            if (i == s.size()) {
+                return 0;
+            }
+            int total = s[i];
+            for (++i; i < s.size(); ++i) {
                 const int x = s[i];
                 if (kIsEven(x)) {
-                    total = started ? kPlus(total, x) : x;
-                    started = true;
+                    total = kPlus(total, x);
                 }
             }
             return total;
@@ -597,12 +647,12 @@ void Folds(const Inputs& in) {
 
 /// Appends the elements that `keep` accepts to a list that reserves nothing: they are gathered without a branch and
 /// appended a batch at a time.
-std::vector<int> AppendKept(std::size_t length, auto valueAt, auto keep) {
+std::vector<int> AppendKept(const auto& s, auto valueAt, auto keep) {
     std::vector<int> result;
     std::array<int, 64> batch;
-    for (std::size_t i = 0; i < length;) {
+    for (std::size_t i = 0; i < s.size();) {
         std::size_t kept = 0;
-        for (const std::size_t end = std::min(i + batch.size(), length); i < end; ++i) {
+        for (const std::size_t end = i + batch.size(); i < end && i < s.size(); ++i) {
             const int value = valueAt(i);
             batch[kept] = value;
             kept += keep(value) ? 1 : 0;
@@ -618,7 +668,7 @@ void Projections(const Inputs& in) {
         [](auto&& s) {
             if constexpr (List<decltype(s)>) {
                 return AppendKept(
-                    s.size(), [&](std::size_t i) { return s[i]; }, kIsEven);
+                    s, [&](std::size_t i) { return s[i]; }, kIsEven);
             } else {
                 Block<int> result(s.size());
                 std::size_t kept = 0;
@@ -659,7 +709,15 @@ void Projections(const Inputs& in) {
     Each(
         "MapOrigin", in.ints, [](auto&& s) { L::MapOrigin(s, kToggle); },
         [](auto&& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) {
+            std::size_t i = 0;
+            if constexpr (!List<decltype(s)>) {
+                for (; i + 4 <= s.size(); i += 4) {
+                    for (std::size_t lane = 0; lane < 4; ++lane) {
+                        s[i + lane] = kToggle(s[i + lane]);
+                    }
+                }
+            }
+            for (; i < s.size(); ++i) {
                 s[i] = kToggle(s[i]);
             }
         });
@@ -693,7 +751,7 @@ void Projections(const Inputs& in) {
         [](auto&& s) {
             if constexpr (List<decltype(s)>) {
                 return AppendKept(
-                    s.size(), [&](std::size_t i) { return kScale(s[i]); }, kIsEven);
+                    s, [&](std::size_t i) { return kScale(s[i]); }, kIsEven);
             } else {
                 Block<int> result(s.size());
                 std::size_t kept = 0;

@@ -153,6 +153,10 @@ TYPED_TEST(ScalarQueries, CountingAndMembership) {
     using K = TypeParam;
     EXPECT_EQ(L::Count(K::Of({2, 3, 4}), IsEven), 2);
     EXPECT_EQ(L::Count(K::Of({}), IsEven), 0);
+    // A match in each of four places, and two in the last few that make no group of four.
+    Spy counted{IsEven};
+    EXPECT_EQ(L::Count(K::Of({2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2, 2, 1}), counted), 6);
+    EXPECT_EQ(counted.seen, (Ints{2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2, 2, 1}));
     EXPECT_TRUE(L::Any(K::Of({0})));
     EXPECT_FALSE(L::Any(K::Of({})));
     EXPECT_FALSE(L::Any(K::Of({1, 3}), IsEven));

@@ -489,27 +489,46 @@ void CountsAndTests(const Inputs& in) {
     Each(
         "Count", in.ints, [](auto&& s) { return L::Count(s, kIsEven); },
         [](auto&& s) {
-            // Each step adds at most 1, so no test is needed up to the largest int.
             constexpr std::size_t kLargest = std::numeric_limits<int>::max();
-            const std::size_t unchecked = std::min(s.size(), kLargest);
-            std::array<int, 4> counts{};
-            std::size_t i = 0;
-            for (; i + 4 <= unchecked; i += 4) {
-                for (std::size_t lane = 0; lane < 4; ++lane) {
-                    counts[lane] += kIsEven(s[i + lane]) ? 1 : 0;
+            if constexpr (List<decltype(s)>) {
+                // The count of a list is read before every step, as the predicate could change it.
+                // A run that cannot take the count past the largest int needs no test in it.
+                std::size_t count = 0;
+                std::size_t i = 0;
+                while (i < s.size()) {
+                    if (count == kLargest) {
+                        if (kIsEven(s[i++])) {
+                            throw OverflowError();
+                        }
+                        continue;
+                    }
+                    for (const std::size_t end = i + (kLargest - count); i < end && i < s.size(); ++i) {
+                        count += kIsEven(s[i]) ? 1 : 0;
+                    }
                 }
-            }
-            int count = counts[0] + counts[1] + counts[2] + counts[3];
-            for (; i < unchecked; ++i) {
-                count += kIsEven(s[i]) ? 1 : 0;
-            }
-            for (; i < s.size(); ++i) {
-                if (kIsEven(s[i]) && count == std::numeric_limits<int>::max()) {
-                    throw OverflowError();
+                return static_cast<int>(count);
+            } else {
+                // Each step adds at most 1, so no test is needed up to the largest int.
+                const std::size_t unchecked = std::min(s.size(), kLargest);
+                std::array<int, 4> counts{};
+                std::size_t i = 0;
+                for (; i + 4 <= unchecked; i += 4) {
+                    for (std::size_t lane = 0; lane < 4; ++lane) {
+                        counts[lane] += kIsEven(s[i + lane]) ? 1 : 0;
+                    }
                 }
-                count += kIsEven(s[i]) ? 1 : 0;
+                int count = counts[0] + counts[1] + counts[2] + counts[3];
+                for (; i < unchecked; ++i) {
+                    count += kIsEven(s[i]) ? 1 : 0;
+                }
+                for (; i < s.size(); ++i) {
+                    if (kIsEven(s[i]) && count == std::numeric_limits<int>::max()) {
+                        throw OverflowError();
+                    }
+                    count += kIsEven(s[i]) ? 1 : 0;
+                }
+                return count;
             }
-            return count;
         });
     Each(
         "Any, none match", in.ints, [](auto&& s) { return L::Any(s, kNever); },

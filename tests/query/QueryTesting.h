@@ -52,7 +52,7 @@ std::string DescribeError(const std::function<void()>& action);
 
 #define EXPECT_ERROR(expression, description) EXPECT_EQ(DescribeError([&] { (void)(expression); }), description)
 
-/// Fixtures of the typed tests: `Of` makes a source of the kind, and `Result` is what a query over it gives.
+/// Fixtures of the typed tests: `Of` and `From` make a source of the kind, and `Result` is what a query over it gives.
 struct ListKind {
     template <class T>
     using Result = std::vector<T>;
@@ -61,6 +61,8 @@ struct ListKind {
     static std::vector<T> Of(std::initializer_list<T> elements) {
         return elements;
     }
+
+    static Ints From(const Ints& elements) { return elements; }
 
     static Ints* Missing() { return nullptr; }
 };
@@ -74,6 +76,8 @@ struct ArrayKind {
         return elements;
     }
 
+    static Array<int> From(const Ints& elements) { return Array<int>::CopyOf(elements.begin(), elements.size()); }
+
     static Array<int>* Missing() { return nullptr; }
 };
 
@@ -86,6 +90,11 @@ struct SpanKind {
     static std::span<T> Of(std::initializer_list<T> elements) {
         static std::vector<Array<T>> storage;
         return storage.emplace_back(elements);
+    }
+
+    static std::span<int> From(const Ints& elements) {
+        static std::vector<Array<int>> storage;
+        return storage.emplace_back(ArrayKind::From(elements));
     }
 
     static std::span<int> Missing() { return {}; }

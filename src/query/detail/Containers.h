@@ -159,6 +159,7 @@ bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
         return false;
     };
     for (std::size_t blocks = end / 4; blocks > 0; --blocks) {
+        // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
         if (step() || step() || step() || step()) {
             break;
         }
@@ -195,6 +196,7 @@ bool AnyPositionFromEnd(const Reader& reader, Test test) {
         return false;
     };
     for (std::size_t blocks = length / 4; blocks > 0; --blocks) {
+        // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
         if (step() || step() || step() || step()) {
             break;
         }

@@ -249,6 +249,47 @@ TYPED_TEST(ScalarQueries, CountingAndMembership) {
     EXPECT_THROW(L::Count(K::Of({1}), [](int) -> bool { throw std::bad_cast(); }), std::bad_cast);
 }
 
+TYPED_TEST(ScalarQueries, SearchesStopAtTheMatchWhereverItIs) {
+    using K = TypeParam;
+    const auto isOdd = [](int x) { return !IsEven(x); };
+    // Up to two groups of four and one more, which the searches of lists take four at a time, with the one even element
+    // in each place or in none.
+    for (int length = 0; length <= 9; ++length) {
+        for (int match = -1; match < length; ++match) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", even element at " << match);
+            Ints elements;
+            for (int i = 0; i < length; ++i) {
+                elements.push_back(i == match ? 2 * i : 2 * i + 1);
+            }
+            const auto source = K::Copy(elements);
+            const auto end = match < 0 ? elements.end() : elements.begin() + match + 1;
+            const Ints fromStart(elements.begin(), end);
+            const Ints fromEnd(elements.rbegin(), match < 0 ? elements.rend() : elements.rend() - match);
+            const int found = match < 0 ? 0 : 2 * match;
+
+            Spy any{IsEven};
+            EXPECT_EQ(L::Any(source, any), match >= 0);
+            EXPECT_EQ(any.seen, fromStart);
+            Spy all{isOdd};
+            EXPECT_EQ(L::AllF(source, all), match < 0);
+            EXPECT_EQ(all.seen, fromStart);
+            Spy first{IsEven};
+            EXPECT_EQ(L::FirstOrDefault(source, first), found);
+            EXPECT_EQ(first.seen, fromStart);
+            Spy last{IsEven};
+            EXPECT_EQ(L::LastOrDefault(source, last), found);
+            EXPECT_EQ(last.seen, fromEnd);
+        }
+        // With every element a match, the first and the last are found at once.
+        const auto evens = K::Copy(L::Map(L::RangeList(0, length), Twice));
+        Spy first{IsEven};
+        Spy last{IsEven};
+        EXPECT_EQ(L::FirstOrDefault(evens, first), 0);
+        EXPECT_EQ(L::LastOrDefault(evens, last), length == 0 ? 0 : 2 * (length - 1));
+        EXPECT_EQ(first.seen.size() + last.seen.size(), length == 0 ? 0u : 2u);
+    }
+}
+
 TYPED_TEST(ScalarQueries, SequenceEqual) {
     using K = TypeParam;
     const auto source = K::Of({1, 2});

@@ -189,6 +189,17 @@ TYPED_TEST(ScalarQueries, ExtremesKeptSeveralAtOnce) {
     largestFloats(0.0);
     largestFloats(0.f);
 
+    // Ints are kept eight at once.
+    for (std::size_t length = 1; length <= 2 * 8 + 1; ++length) {
+        for (std::size_t p = 0; p < length; ++p) {
+            std::vector<int> values(length, 0);
+            values[p] = 9;
+            EXPECT_EQ(L::Max(K::Copy(values)), 9) << length << " " << p;
+            values[p] = -9;
+            EXPECT_EQ(L::Min(K::Copy(values)), -9) << length << " " << p;
+        }
+    }
+
     using Number = std::optional<int>;
     for (std::size_t length = 1; length <= kLongest; ++length) {
         EXPECT_EQ(L::Max(K::Copy(std::vector<Number>(length))), std::nullopt);

@@ -33,27 +33,33 @@ private:
     static constexpr auto kBetter =
         [](auto best, auto key) { return Wanted == Side::Largest ? std::max(best, key) : std::min(best, key); };
 
-    /// The best key of the elements from `from` on, where no callable runs: four are kept at once, each starting at
-    /// `seed`, so that four comparisons run together.
+    /// The best key of the elements from `from` on, where no callable runs: several are kept at once, each starting at
+    /// `seed`, so that their comparisons run together.
     template <Side Wanted, class Key, class Reader, class KeyOf>
-    static Key FourAtOnce(const Reader& reader, std::size_t from, Key seed, const KeyOf& keyOf) {
+    static Key SeveralAtOnce(const Reader& reader, std::size_t from, Key seed, const KeyOf& keyOf) {
         constexpr auto better = kBetter<Wanted>;
-        if constexpr (std::floating_point<Key>) {
-            // Side by side in memory, so that the compiler compares two or more of them in one instruction.
-            std::array<Key, 4> best;
+        if constexpr (std::floating_point<Key> || (sizeof(Key) <= 4 && std::same_as<KeyOf, std::identity>)) {
+            // Side by side in memory, so that the compiler compares two or more of them in one instruction. Integers
+            // are compared there through masks, which take longer, so eight are kept to keep as many in flight.
+            constexpr std::size_t kLanes = std::floating_point<Key> ? 4 : 8;
+            std::array<Key, kLanes> best;
             best.fill(seed);
             std::size_t i = from;
-            for (; i + 4 <= reader.Size(); i += 4) {
-                for (std::size_t lane = 0; lane < 4; ++lane) {
+            for (; i + kLanes <= reader.Size(); i += kLanes) {
+                for (std::size_t lane = 0; lane < kLanes; ++lane) {
                     best[lane] = better(best[lane], keyOf(reader.Peek(i + lane)));
                 }
             }
             for (; i < reader.Size(); ++i) {
                 best[0] = better(best[0], keyOf(reader.Peek(i)));
             }
-            return better(better(best[0], best[1]), better(best[2], best[3]));
+            Key result = best[0];
+            for (const Key key : best) {
+                result = better(result, key);
+            }
+            return result;
         } else {
-            // In four registers: side by side, integers would be compared through masks, which is slower on targets
+            // In four registers: wider integers and integers made from optionals are slower side by side, on targets
             // without a vector instruction for their maximum.
             Key best0 = seed;
             Key best1 = seed;
@@ -86,7 +92,7 @@ private:
         if (first == reader.Size()) {
             return Value(reader.Peek(0));
         }
-        const Value best = FourAtOnce<Side::Largest>(reader, first + 1, reader.Peek(first), std::identity());
+        const Value best = SeveralAtOnce<Side::Largest>(reader, first + 1, reader.Peek(first), std::identity());
         if (best != 0) {
             return best;
         }
@@ -121,8 +127,8 @@ private:
         if (!seed) {
             return Value(seed);
         }
-        return Value(FourAtOnce<Wanted>(reader, first + 1, *seed,
-                                        [](const Value& element) { return element.value_or(kNeutral); }));
+        return Value(SeveralAtOnce<Wanted>(reader, first + 1, *seed,
+                                           [](const Value& element) { return element.value_or(kNeutral); }));
     }
 
     template <Side Wanted, class Reader, class Selector>
@@ -136,7 +142,7 @@ private:
 
         if constexpr (std::same_as<Selector, std::identity>) {
             if constexpr (std::is_integral_v<Value>) {
-                return FourAtOnce<Wanted>(reader, 1, reader.Peek(0), std::identity());
+                return SeveralAtOnce<Wanted>(reader, 1, reader.Peek(0), std::identity());
             } else if constexpr (Number<Value> && std::floating_point<Value> && Wanted == Side::Largest) {
                 return LargestFloat(reader);
             } else if constexpr (kIsOptional<Value>) {

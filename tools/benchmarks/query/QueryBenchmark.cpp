@@ -363,21 +363,20 @@ void Extremes(const Inputs& in) {
         "Max, int", in.ints, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
-            int best0 = std::numeric_limits<int>::min();
-            int best1 = best0;
-            int best2 = best0;
-            int best3 = best0;
+            // Side by side, so that four are compared in one instruction; eight keep as many in flight as four in
+            // registers would.
+            std::array<int, 8> best;
+            best.fill(std::numeric_limits<int>::min());
             std::size_t i = 0;
-            for (; i + 4 <= s.size(); i += 4) {
-                best0 = std::max(best0, s[i]);
-                best1 = std::max(best1, s[i + 1]);
-                best2 = std::max(best2, s[i + 2]);
-                best3 = std::max(best3, s[i + 3]);
+            for (; i + 8 <= s.size(); i += 8) {
+                for (std::size_t lane = 0; lane < 8; ++lane) {
+                    best[lane] = s[i + lane] > best[lane] ? s[i + lane] : best[lane];
+                }
             }
             for (; i < s.size(); ++i) {
-                best0 = std::max(best0, s[i]);
+                best[0] = std::max(best[0], s[i]);
             }
-            return std::max({best0, best1, best2, best3});
+            return *std::ranges::max_element(best);
         });
     Each(
         "Max, double", in.doubles, [](auto&& s) { return L::Max(s); },

@@ -211,7 +211,9 @@ private:
         }
     }
 
-    /// The smallest value, unless a NaN comes first, which is then the answer.
+    /// The smallest value, unless a NaN comes first, which is then the answer. The search starts from the first value,
+    /// not from the largest finite one, so that values that are all +infinity give +infinity and not a value that is
+    /// none of them.
     static auto SmallestFloat(const auto& reader, const auto& valueAt) {
         auto best = valueAt(0);
         if (std::isnan(best)) {

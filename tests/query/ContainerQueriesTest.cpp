@@ -358,9 +358,14 @@ TEST(ChangingLists, AreSearchedSafelyWhileTheyChange) {
     EXPECT_EQ(seen, range(0, 10));
     EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, clear, never)), 0);
     EXPECT_EQ(seen, range(0, 7));
-    // The element that the predicate took out of the list is given as the predicate saw it.
-    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, clear, [](int x) { return x == 6; })), 6);
+    // The element that the predicate took out of the list is given as the predicate saw it, and one that the list
+    // still holds as the list holds it after the predicate.
+    const auto isSix = [](int x) { return x == 6; };
+    const auto rewrite = [&] { list[6] = 60; };
+    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, clear, isSix)), 6);
     EXPECT_EQ(seen, range(0, 7));
+    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, replace, isSix)), 50);
+    EXPECT_EQ(L::LastOrDefault(refilled(), noting(6, rewrite, isSix)), 60);
     EXPECT_EQ(L::LastOrDefault(refilled(), noting(8, append, isAppended)), 0);
     EXPECT_EQ(seen, L::Reverse(range(0, 10)));
     // Positions that the list no longer holds are passed over.

@@ -78,7 +78,7 @@ void PrintWindowHeading() {
 void PrintWindowRow(std::string_view name, const Measurement& measurement) {
     const Frames busiest = BusiestStretch(measurement.running);
     fmt::print(
-        "{:<22}{:>8.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.0f}{:>7.1f}{:>7.1f}\n",
+        "{:<22}{:>8.2f}{:>7.2f}{:>7.2f}{:>8.1f}{:>7.1f}{:>7.1f}{:>7.2f}{:>7.2f}{:>8.1f}{:>7.0f}{:>7.2f}{:>7.1f}\n",
         name, Percentile(busiest, &FrameCost::gap, 0.5), Percentile(busiest, &FrameCost::gap, 0.9),
         Percentile(busiest, &FrameCost::gap, 0.99), Percentile(measurement.running, &FrameCost::gap, 1),
         Percentile(busiest, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::drawing, 0.99),

@@ -61,6 +61,43 @@ TYPED_TEST(ContainerQueries, ProjectionAndFiltering) {
     EXPECT_ERROR(L::MapFilter(source, kNoSelector, IsEven), "null: selector");
 }
 
+TYPED_TEST(ContainerQueries, MapOriginRewritesEveryPlace) {
+    using K = TypeParam;
+    // Up to two groups of four and one more, which arrays and spans rewrite four at a time.
+    for (int length = 0; length <= 9; ++length) {
+        const Ints elements = L::RangeList(1, length);
+        auto source = K::Copy(elements);
+        L::MapOrigin(source, [](int x, int i) { return 10 * x + i; });
+        Ints rewritten;
+        for (int i = 0; i < length; ++i) {
+            rewritten.push_back(10 * elements[i] + i);
+        }
+        EXPECT_EQ(Ints(std::begin(source), std::end(source)), rewritten);
+        if constexpr (std::same_as<K, SpanKind>) {
+            // A span over the middle of an array leaves the elements on either side alone.
+            Array<int> wider = ArrayKind::Copy(L::RangeList(1, length + 2));
+            L::MapOrigin(std::span(wider).subspan(1, static_cast<std::size_t>(length)), Twice);
+            EXPECT_EQ(wider[0], 1);
+            EXPECT_EQ(wider[static_cast<std::size_t>(length) + 1], length + 2);
+        }
+        // A failing selector leaves its element and the later ones as they were.
+        for (int failing = 0; failing < length; ++failing) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", failing at " << failing);
+            source = K::Copy(elements);
+            Ints seen;
+            const auto failAt = [&](int x, int i) {
+                seen.push_back(x);
+                return i < failing ? -x : throw OverflowError();
+            };
+            EXPECT_ERROR(L::MapOrigin(source, failAt), kOverflow);
+            Ints partly = elements;
+            std::transform(partly.begin(), partly.begin() + failing, partly.begin(), std::negate());
+            EXPECT_EQ(Ints(std::begin(source), std::end(source)), partly);
+            EXPECT_EQ(seen, Ints(elements.begin(), elements.begin() + failing + 1));
+        }
+    }
+}
+
 TYPED_TEST(ContainerQueries, SelectMany) {
     using K = TypeParam;
     using R = typename K::template Result<int>;
@@ -272,6 +309,66 @@ TEST(ChangingLists, AreReadAtTheirCurrentCount) {
                       }),
               (Ints{11, 22, 33}));
     EXPECT_EQ(shorter, (Ints{1, 2, 3}));
+}
+
+TEST(ChangingLists, AreSearchedSafelyWhileTheyChange) {
+    // Long enough that the searches take four positions at a time, and with no spare room, so that appending moves the
+    // elements.
+    Ints list;
+    Ints seen;
+    const auto refilled = [&]() -> Ints& {
+        seen.clear();
+        list = L::RangeList(0, 10);
+        list.shrink_to_fit();
+        return list;
+    };
+    const auto noting = [&](int at, auto change, auto answer) {
+        return [&seen, at, change, answer](int x) {
+            seen.push_back(x);
+            if (x == at) {
+                change();
+            }
+            return answer(x);
+        };
+    };
+    const auto append = [&] { list.push_back(100); };
+    const auto clear = [&] { list.clear(); };
+    const auto shrink = [&] { list.resize(3); };
+    // Moved to new storage of the same count.
+    const auto replace = [&] { list = Ints(10, 50); };
+    const auto never = [](int) { return false; };
+    const auto always = [](int) { return true; };
+    const auto isAppended = [](int x) { return x == 100; };
+    const auto range = [](int first, int count) { return L::RangeList(first, count); };
+    const auto joined = [](Ints first, const Ints& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+
+    // `Any` and `AllF` go on to the count at each step.
+    EXPECT_TRUE(L::Any(refilled(), noting(5, append, isAppended)));
+    EXPECT_EQ(seen, joined(range(0, 10), Ints{100}));
+    EXPECT_TRUE(L::AllF(refilled(), noting(5, clear, always)));
+    EXPECT_EQ(seen, range(0, 6));
+    EXPECT_FALSE(L::Any(refilled(), noting(3, replace, never)));
+    EXPECT_EQ(seen, joined(range(0, 4), Ints(6, 50)));
+
+    // The first and the last are searched for among the positions that the list had at the start.
+    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(5, append, isAppended)), 0);
+    EXPECT_EQ(seen, range(0, 10));
+    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, clear, never)), 0);
+    EXPECT_EQ(seen, range(0, 7));
+    // The element that the predicate took out of the list is given as the predicate saw it.
+    EXPECT_EQ(L::FirstOrDefault(refilled(), noting(6, clear, [](int x) { return x == 6; })), 6);
+    EXPECT_EQ(seen, range(0, 7));
+    EXPECT_EQ(L::LastOrDefault(refilled(), noting(8, append, isAppended)), 0);
+    EXPECT_EQ(seen, L::Reverse(range(0, 10)));
+    // Positions that the list no longer holds are passed over.
+    EXPECT_EQ(L::LastOrDefault(refilled(), noting(7, shrink, never)), 0);
+    EXPECT_EQ(seen, (Ints{9, 8, 7, 2, 1, 0}));
+    EXPECT_EQ(L::LastOrDefault(refilled(), noting(7, shrink, [](int x) { return x == 1; })), 1);
+    EXPECT_EQ(L::LastOrDefault(refilled(), noting(7, replace, never)), 0);
+    EXPECT_EQ(seen, joined(Ints{9, 8, 7}, Ints(7, 50)));
 }
 
 TEST(ChangingLists, CauseNoStaleRead) {

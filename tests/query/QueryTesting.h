@@ -52,13 +52,18 @@ std::string DescribeError(const std::function<void()>& action);
 
 #define EXPECT_ERROR(expression, description) EXPECT_EQ(DescribeError([&] { (void)(expression); }), description)
 
-/// Fixtures of the typed tests: `Of` makes a source of the kind, and `Result` is what a query over it gives.
+/// Fixtures of the typed tests: `Of` and `Copy` make a source of the kind, and `Result` is what a query over it gives.
 struct ListKind {
     template <class T>
     using Result = std::vector<T>;
 
     template <class T = int>
     static std::vector<T> Of(std::initializer_list<T> elements) {
+        return elements;
+    }
+
+    template <class T>
+    static std::vector<T> Copy(const std::vector<T>& elements) {
         return elements;
     }
 
@@ -74,6 +79,11 @@ struct ArrayKind {
         return elements;
     }
 
+    template <class T>
+    static Array<T> Copy(const std::vector<T>& elements) {
+        return Array<T>::CopyOf(elements.begin(), elements.size());
+    }
+
     static Array<int>* Missing() { return nullptr; }
 };
 
@@ -86,6 +96,12 @@ struct SpanKind {
     static std::span<T> Of(std::initializer_list<T> elements) {
         static std::vector<Array<T>> storage;
         return storage.emplace_back(elements);
+    }
+
+    template <class T>
+    static std::span<T> Copy(const std::vector<T>& elements) {
+        static std::vector<Array<T>> storage;
+        return storage.emplace_back(Array<T>::CopyOf(elements.begin(), elements.size()));
     }
 
     static std::span<int> Missing() { return {}; }

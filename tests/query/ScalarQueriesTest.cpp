@@ -149,6 +149,85 @@ TYPED_TEST(ScalarQueries, ExtremesByTheDefaultComparer) {
     EXPECT_ERROR(L::Max(K::Of({}), selector), kNoElements);
 }
 
+// Without a callable the extremes of these types are kept several at once. Every length up to two groups of four and
+// one left over, with each odd value at every position, puts it in each of the four and among those left over.
+TYPED_TEST(ScalarQueries, ExtremesKeptSeveralAtOnce) {
+    using K = TypeParam;
+    constexpr std::size_t kLongest = 9;
+    const auto largestFloats = [](auto number) {
+        using Float = decltype(number);
+        // As texts, which tell the zeros apart and show a NaN's sign.
+        const auto text = [](Float x) { return std::to_string(x); };
+        const auto max = [&](const std::vector<Float>& values) { return text(L::Max(K::Copy(values))); };
+        const Float nan = std::numeric_limits<Float>::quiet_NaN();
+        for (std::size_t length = 1; length <= kLongest; ++length) {
+            std::vector<Float> nans(length, nan);
+            nans[0] = -nan;
+            EXPECT_EQ(max(nans), text(-nan)) << length;
+            for (const Float filler : {Float(-1), nan}) {
+                for (std::size_t p = 0; p < length; ++p) {
+                    std::vector<Float> values(length, filler);
+                    values[p] = 2;
+                    EXPECT_EQ(max(values), text(2)) << length << " " << filler << " " << p;
+                    for (std::size_t q = 0; q < length; ++q) {
+                        if (q != p) {
+                            values.assign(length, filler);
+                            values[p] = -Float(0);
+                            values[q] = Float(0);
+                            EXPECT_EQ(max(values), text(p < q ? -Float(0) : Float(0)))
+                                << length << " " << filler << " " << p << " " << q;
+                            values.assign(length, Float(-1));
+                            values[p] = nan;
+                            values[q] = 2;
+                            EXPECT_EQ(max(values), text(2)) << length << " " << p << " " << q;
+                        }
+                    }
+                }
+            }
+        }
+    };
+    largestFloats(0.0);
+    largestFloats(0.f);
+
+    // Ints are kept eight at once.
+    for (std::size_t length = 1; length <= 2 * 8 + 1; ++length) {
+        for (std::size_t p = 0; p < length; ++p) {
+            std::vector<int> values(length, 0);
+            values[p] = 9;
+            EXPECT_EQ(L::Max(K::Copy(values)), 9) << length << " " << p;
+            values[p] = -9;
+            EXPECT_EQ(L::Min(K::Copy(values)), -9) << length << " " << p;
+        }
+    }
+
+    using Number = std::optional<int>;
+    for (std::size_t length = 1; length <= kLongest; ++length) {
+        EXPECT_EQ(L::Max(K::Copy(std::vector<Number>(length))), std::nullopt);
+        EXPECT_EQ(L::Min(K::Copy(std::vector<Number>(length))), std::nullopt);
+        for (std::size_t p = 0; p < length; ++p) {
+            std::vector<Number> values(length);
+            values[p] = 5;
+            EXPECT_EQ(L::Max(K::Copy(values)), 5) << length << " " << p;
+            EXPECT_EQ(L::Min(K::Copy(values)), p == 0 ? Number(5) : std::nullopt) << length << " " << p;
+            for (std::size_t q = 0; q < length; ++q) {
+                if (q != p) {
+                    values.assign(length, 0);
+                    values[p] = std::nullopt;
+                    values[q] = 5;
+                    EXPECT_EQ(L::Max(K::Copy(values)), 5) << length << " " << p << " " << q;
+                    values[q] = -5;
+                    EXPECT_EQ(L::Min(K::Copy(values)), p == 0 ? std::nullopt : Number(-5))
+                        << length << " " << p << " " << q;
+                }
+            }
+        }
+    }
+    // An empty element never counts as the lowest or the highest int that it stands for.
+    EXPECT_EQ(L::Max(K::template Of<Number>({kIntMin, std::nullopt, kIntMin})), kIntMin);
+    EXPECT_EQ(L::Max(K::template Of<Number>({std::nullopt, kIntMin})), kIntMin);
+    EXPECT_EQ(L::Min(K::template Of<Number>({kIntMax, std::nullopt, kIntMax})), kIntMax);
+}
+
 TYPED_TEST(ScalarQueries, CountingAndMembership) {
     using K = TypeParam;
     EXPECT_EQ(L::Count(K::Of({2, 3, 4}), IsEven), 2);
@@ -179,6 +258,47 @@ TYPED_TEST(ScalarQueries, CountingAndMembership) {
     EXPECT_ERROR(L::AllF(K::Of({}), kNoPredicate), "null: predicate");
     EXPECT_ERROR(L::Contains(K::Missing(), 1), "null: source");
     EXPECT_THROW(L::Count(K::Of({1}), [](int) -> bool { throw std::bad_cast(); }), std::bad_cast);
+}
+
+TYPED_TEST(ScalarQueries, SearchesStopAtTheMatchWhereverItIs) {
+    using K = TypeParam;
+    const auto isOdd = [](int x) { return !IsEven(x); };
+    // Up to two groups of four and one more, which the searches of lists take four at a time, with the one even element
+    // in each place or in none.
+    for (int length = 0; length <= 9; ++length) {
+        for (int match = -1; match < length; ++match) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", even element at " << match);
+            Ints elements;
+            for (int i = 0; i < length; ++i) {
+                elements.push_back(i == match ? 2 * i : 2 * i + 1);
+            }
+            const auto source = K::Copy(elements);
+            const auto end = match < 0 ? elements.end() : elements.begin() + match + 1;
+            const Ints fromStart(elements.begin(), end);
+            const Ints fromEnd(elements.rbegin(), match < 0 ? elements.rend() : elements.rend() - match);
+            const int found = match < 0 ? 0 : 2 * match;
+
+            Spy any{IsEven};
+            EXPECT_EQ(L::Any(source, any), match >= 0);
+            EXPECT_EQ(any.seen, fromStart);
+            Spy all{isOdd};
+            EXPECT_EQ(L::AllF(source, all), match < 0);
+            EXPECT_EQ(all.seen, fromStart);
+            Spy first{IsEven};
+            EXPECT_EQ(L::FirstOrDefault(source, first), found);
+            EXPECT_EQ(first.seen, fromStart);
+            Spy last{IsEven};
+            EXPECT_EQ(L::LastOrDefault(source, last), found);
+            EXPECT_EQ(last.seen, fromEnd);
+        }
+        // With every element a match, the first and the last are found at once.
+        const auto evens = K::Copy(L::Map(L::RangeList(0, length), Twice));
+        Spy first{IsEven};
+        Spy last{IsEven};
+        EXPECT_EQ(L::FirstOrDefault(evens, first), 0);
+        EXPECT_EQ(L::LastOrDefault(evens, last), length == 0 ? 0 : 2 * (length - 1));
+        EXPECT_EQ(first.seen.size() + last.seen.size(), length == 0 ? 0u : 2u);
+    }
 }
 
 TYPED_TEST(ScalarQueries, SequenceEqual) {

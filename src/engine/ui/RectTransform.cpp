@@ -3,7 +3,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -127,31 +126,32 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Rect RectTransform::ScreenRectIf(const RectTransform& outer, Rect outerRect) const {
-    std::vector<const Entity*> inward;
-    for (const Entity* entity = &GetEntity(); entity != &outer.GetEntity(); entity = entity->Parent()) {
-        if (!entity) {
-            throw std::logic_error("The widget \"" + GetEntity().Name() + "\" is not inside \"" +
-                                   outer.GetEntity().Name() + "\"");
-        }
-        inward.push_back(entity);
-    }
-    // As `Refresh` would lay each one out, from the outer rectangle in.
     Mat4 matrix = outer.GetEntity().WorldMatrix();
     Rect frame = outerRect;
-    for (auto step = inward.rbegin(); step != inward.rend(); ++step) {
-        const Entity& entity = **step;
-        Vec3 position = entity.LocalPosition(), scale = entity.LocalScale();
-        if (const auto* rect = entity.Find<RectTransform>()) {
-            const Vec2 size = rect->SizeIn(frame);
-            position = {rect->AnchoredPosition() + rect->AnchorPointIn(frame), position.z};
-            if (rect->_setup.shrinkToFit) {
-                scale = Vec3{Fit(frame.Size(), size)};
-            }
-            frame = rect->RectAround(size);
-        }
-        matrix = matrix * ComposeMatrix(position, entity.LocalRotation(), scale);
-    }
+    LayOutIf(outer, &GetEntity(), matrix, frame);
     return ToScreen(CanvasOf(GetEntity()), Bounds(matrix, frame));
+}
+
+void RectTransform::LayOutIf(const RectTransform& outer, const Entity* entity, Mat4& matrix, Rect& frame) const {
+    if (entity == &outer.GetEntity()) {
+        return;
+    }
+    if (!entity) {
+        throw std::logic_error("The widget \"" + GetEntity().Name() + "\" is not inside \"" + outer.GetEntity().Name() +
+                               "\"");
+    }
+    // As `Refresh` would lay each one out, from the outer rectangle in.
+    LayOutIf(outer, entity->Parent(), matrix, frame);
+    Vec3 position = entity->LocalPosition(), scale = entity->LocalScale();
+    if (const auto* rect = entity->Find<RectTransform>()) {
+        const Vec2 size = rect->SizeIn(frame);
+        position = {rect->AnchoredPosition() + rect->AnchorPointIn(frame), position.z};
+        if (rect->_setup.shrinkToFit) {
+            scale = Vec3{Fit(frame.Size(), size)};
+        }
+        frame = rect->RectAround(size);
+    }
+    matrix = matrix * ComposeMatrix(position, entity->LocalRotation(), scale);
 }
 
 Vec2 RectTransform::ScreenPosition() const {

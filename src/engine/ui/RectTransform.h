@@ -71,6 +71,9 @@ public:
 private:
     void OnAttach() override;
     static void RefreshUnder(const Entity& entity);
+    /// Carries `matrix` and `frame` from `outer` in to `entity`, as `ScreenRectIf` lays them out. It recurses, to
+    /// keep no list of the steps, since rounds ask for it in every frame.
+    void LayOutIf(const RectTransform& outer, const Entity* entity, Mat4& matrix, Rect& frame) const;
     /// Its layout within `frame`, the rectangle above it in its parent's space.
     Vec2 AnchorPointIn(const Rect& frame) const;
     Vec2 SizeIn(const Rect& frame) const;

@@ -3,6 +3,7 @@
 #include "query/Array.h"
 #include "query/detail/Arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -131,6 +132,84 @@ void RequireElements(const auto& reader) {
     if (reader.Size() == 0) {
         ThrowNoElements();
     }
+}
+
+/// Whether `test(element, position)`, handed what `Read` gives, answers true at some position of a list, taken from 0
+/// upward while the position is below both `limit` and the list's count at that step; the search stops at the first
+/// such position, which comes at most once and is laid out as the rare case. While the count stays as it was at the
+/// start, four steps are written out, each comparing the count with that first count again: where the compiler sees
+/// that `test` leaves the list alone, those comparisons fold away and one bound check serves four steps, as in the
+/// standard search.
+template <class Reader, class Test>
+bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
+    const std::size_t length = reader.Size();
+    const std::size_t end = std::min(limit, length);
+    std::size_t i = 0;
+    bool found = false;
+    // Answers whether to leave the four steps, at the position `i` that was found or is still to be tested.
+    const auto step = [&] {
+        if (reader.Size() != length) {
+            return true;
+        }
+        if (test(reader.Read(i), i)) [[unlikely]] {
+            found = true;
+            return true;
+        }
+        ++i;
+        return false;
+    };
+    for (std::size_t blocks = end / 4; blocks > 0; --blocks) {
+        // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
+        if (step() || step() || step() || step()) {
+            break;
+        }
+    }
+    if (found) {
+        return true;
+    }
+    for (; i < std::min(limit, reader.Size()); ++i) {
+        if (test(reader.Read(i), i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether `test(element, position)` answers true at some position of a list, taken from the count at the start minus
+/// one down to 0 and passing over a position that the list no longer holds; the search stops at the first such
+/// position. Four steps are written out as in `AnyPositionFromStart`.
+template <class Reader, class Test>
+bool AnyPositionFromEnd(const Reader& reader, Test test) {
+    const std::size_t length = reader.Size();
+    // The positions still to be tested are those below `left`.
+    std::size_t left = length;
+    bool found = false;
+    const auto step = [&] {
+        if (reader.Size() != length) {
+            return true;
+        }
+        if (test(reader.Read(left - 1), left - 1)) [[unlikely]] {
+            found = true;
+            return true;
+        }
+        --left;
+        return false;
+    };
+    for (std::size_t blocks = length / 4; blocks > 0; --blocks) {
+        // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
+        if (step() || step() || step() || step()) {
+            break;
+        }
+    }
+    if (found) {
+        return true;
+    }
+    for (; left > 0; --left) {
+        if (left - 1 < reader.Size() && test(reader.Read(left - 1), left - 1)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Calls `visit(element)` if the element at `i` satisfies the plain or indexed predicate, and answers whether it did.

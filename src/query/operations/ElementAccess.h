@@ -53,7 +53,12 @@ private:
     template <class Reader, class Predicate>
     static Found<Reader> Find(From from, const Reader& reader, Predicate& predicate) {
         Require(predicate, "predicate");
-        if constexpr (!Reader::kIsList && !std::same_as<Predicate, Always>) {
+        if constexpr (std::same_as<Predicate, Always>) {
+            if (reader.Size() == 0) {
+                return std::nullopt;
+            }
+            return Found<Reader>(std::in_place, reader.Peek(from == From::Start ? 0 : reader.Size() - 1));
+        } else if constexpr (!Reader::kIsList) {
             const auto elements = reader.Elements();
             const auto test = [&](const auto& element) { return std::invoke(predicate, std::as_const(element)); };
             if (from == From::Start) {
@@ -62,20 +67,25 @@ private:
             }
             const auto found = std::find_if(elements.rbegin(), elements.rend(), test);
             return found != elements.rend() ? Found<Reader>(std::in_place, *found) : std::nullopt;
-        }
-        const std::size_t length = reader.Size();
-        for (std::size_t step = 0; step < length; ++step) {
-            const std::size_t i = from == From::Start ? step : length - 1 - step;
-            if (i >= reader.Size()) {
-                continue;
+        } else {
+            Found<Reader> found;
+            const auto test = [&](const auto& element, std::size_t i) {
+                // A match comes once at most.
+                if (!std::invoke(predicate, element)) [[likely]] {
+                    return false;
+                }
+                // The predicate may have taken the element out of the list, but not out of its own copy.
+                found.emplace(i < reader.Size() ? reader.Peek(i) : element);
+                return true;
+            };
+            // The count at the start bounds the search.
+            if (from == From::Start) {
+                AnyPositionFromStart(reader, reader.Size(), test);
+            } else {
+                AnyPositionFromEnd(reader, test);
             }
-            if constexpr (std::same_as<Predicate, Always>) {
-                return Found<Reader>(std::in_place, reader.Peek(i));
-            } else if (const auto& element = reader.Read(i); std::invoke(predicate, element)) {
-                return Found<Reader>(std::in_place, i < reader.Size() ? reader.Peek(i) : element);
-            }
+            return found;
         }
-        return std::nullopt;
     }
 
     template <class Reader, class Predicate>

@@ -4,6 +4,8 @@
 #include "query/detail/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace Mora::Linq::Detail {
 
@@ -25,26 +27,108 @@ struct Extremes {
 private:
     enum class Side { Smallest, Largest };
 
-    /// The extreme of integers, where no callable runs and equal values cannot be told apart: four are kept at once, so
-    /// that four comparisons run together.
-    template <Side Wanted, class Value, class Reader>
-    static Value FourAtOnce(const Reader& reader) {
-        const auto better = [](Value a, Value b) { return Wanted == Side::Largest ? std::max(a, b) : std::min(a, b); };
-        Value best0 = reader.Peek(0);
-        Value best1 = best0;
-        Value best2 = best0;
-        Value best3 = best0;
-        std::size_t i = 1;
-        for (; i + 4 <= reader.Size(); i += 4) {
-            best0 = better(best0, reader.Peek(i));
-            best1 = better(best1, reader.Peek(i + 1));
-            best2 = better(best2, reader.Peek(i + 2));
-            best3 = better(best3, reader.Peek(i + 3));
+    /// The better of the best key so far and the next one, where equal keys cannot be told apart. A NaN as the next key
+    /// never wins.
+    template <Side Wanted>
+    static constexpr auto kBetter =
+        [](auto best, auto key) { return Wanted == Side::Largest ? std::max(best, key) : std::min(best, key); };
+
+    /// The best key of the elements from `from` on, where no callable runs: several are kept at once, each starting at
+    /// `seed`, so that their comparisons run together.
+    template <Side Wanted, class Key, class Reader, class KeyOf>
+    static Key SeveralAtOnce(const Reader& reader, std::size_t from, Key seed, const KeyOf& keyOf) {
+        constexpr auto better = kBetter<Wanted>;
+        if constexpr (std::floating_point<Key> || (sizeof(Key) <= 4 && std::same_as<KeyOf, std::identity>)) {
+            // Side by side in memory, so that the compiler compares two or more of them in one instruction. Integers
+            // are compared there through masks, which take longer, so eight are kept to keep as many in flight.
+            constexpr std::size_t kLanes = std::floating_point<Key> ? 4 : 8;
+            std::array<Key, kLanes> best;
+            best.fill(seed);
+            std::size_t i = from;
+            for (; i + kLanes <= reader.Size(); i += kLanes) {
+                for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                    best[lane] = better(best[lane], keyOf(reader.Peek(i + lane)));
+                }
+            }
+            for (; i < reader.Size(); ++i) {
+                best[0] = better(best[0], keyOf(reader.Peek(i)));
+            }
+            Key result = best[0];
+            for (const Key key : best) {
+                result = better(result, key);
+            }
+            return result;
+        } else {
+            // In four registers: wider integers and integers made from optionals are slower side by side, on targets
+            // without a vector instruction for their maximum.
+            Key best0 = seed;
+            Key best1 = seed;
+            Key best2 = seed;
+            Key best3 = seed;
+            std::size_t i = from;
+            for (; i + 4 <= reader.Size(); i += 4) {
+                best0 = better(best0, keyOf(reader.Peek(i)));
+                best1 = better(best1, keyOf(reader.Peek(i + 1)));
+                best2 = better(best2, keyOf(reader.Peek(i + 2)));
+                best3 = better(best3, keyOf(reader.Peek(i + 3)));
+            }
+            for (; i < reader.Size(); ++i) {
+                best0 = better(best0, keyOf(reader.Peek(i)));
+            }
+            return better(better(best0, best1), better(best2, best3));
         }
-        for (; i < reader.Size(); ++i) {
-            best0 = better(best0, reader.Peek(i));
+    }
+
+    /// The largest float or double, where no callable runs. A NaN never compares greater, so it only seeds the four
+    /// when every element is one, and then the first is the answer. Zeros of both signs compare equal, so when the
+    /// answer is a zero the first zero is looked for again.
+    template <class Reader>
+    static auto LargestFloat(const Reader& reader) {
+        using Value = typename Reader::Element;
+        std::size_t first = 0;
+        while (first < reader.Size() && std::isnan(reader.Peek(first))) {
+            ++first;
         }
-        return better(better(best0, best1), better(best2, best3));
+        if (first == reader.Size()) {
+            return Value(reader.Peek(0));
+        }
+        const Value best = SeveralAtOnce<Side::Largest>(reader, first + 1, reader.Peek(first), std::identity());
+        if (best != 0) {
+            return best;
+        }
+        // A zero lies at `first` or after it, and no callable can have changed a list.
+        std::size_t zero = first;
+        while (reader.Peek(zero) != 0) {
+            ++zero;
+        }
+        return Value(reader.Peek(zero));
+    }
+
+    /// The extreme of optional integers, where no callable runs. Nothing orders below an empty element 0, so it is the
+    /// smallest at once; the largest is sought from the first present element on, and if none is present, the empty
+    /// element 0 is the answer. After that an empty element counts as the lowest integer for `Max` and as the highest
+    /// for `Min`, so it never wins against the present value that seeds the four.
+    template <Side Wanted, class Reader>
+    static auto ExtremeOfOptionals(const Reader& reader) {
+        using Value = typename Reader::Element;
+        using Integer = typename Value::value_type;
+        static constexpr Integer kNeutral =
+            Wanted == Side::Largest ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+        std::size_t first = 0;
+        if constexpr (Wanted == Side::Largest) {
+            while (first < reader.Size() && !reader.Peek(first)) {
+                ++first;
+            }
+            if (first == reader.Size()) {
+                return Value(reader.Peek(0));
+            }
+        }
+        const Value& seed = reader.Peek(first);
+        if (!seed) {
+            return Value(seed);
+        }
+        return Value(SeveralAtOnce<Wanted>(reader, first + 1, *seed,
+                                           [](const Value& element) { return element.value_or(kNeutral); }));
     }
 
     template <Side Wanted, class Reader, class Selector>
@@ -56,8 +140,16 @@ private:
         Require(selector, "selector");
         RequireElements(reader);
 
-        if constexpr (std::same_as<Selector, std::identity> && std::is_integral_v<Value>) {
-            return FourAtOnce<Wanted, Value>(reader);
+        if constexpr (std::same_as<Selector, std::identity>) {
+            if constexpr (std::is_integral_v<Value>) {
+                return SeveralAtOnce<Wanted>(reader, 1, reader.Peek(0), std::identity());
+            } else if constexpr (Number<Value> && std::floating_point<Value> && Wanted == Side::Largest) {
+                return LargestFloat(reader);
+            } else if constexpr (kIsOptional<Value>) {
+                if constexpr (std::is_integral_v<typename Value::value_type>) {
+                    return ExtremeOfOptionals<Wanted>(reader);
+                }
+            }
         }
 
         if constexpr (std::same_as<Selector, std::identity> && !Number<Value>) {
@@ -119,7 +211,9 @@ private:
         }
     }
 
-    /// The smallest value, unless a NaN comes first, which is then the answer.
+    /// The smallest value, unless a NaN comes first, which is then the answer. The search starts from the first value,
+    /// not from the largest finite one, so that values that are all +infinity give +infinity and not a value that is
+    /// none of them.
     static auto SmallestFloat(const auto& reader, const auto& valueAt) {
         auto best = valueAt(0);
         if (std::isnan(best)) {

@@ -3,6 +3,7 @@
 #include "query/detail/Comparison.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Mora::Linq::Detail {
 
@@ -15,13 +16,13 @@ struct Membership {
 
     template <Container S, class Predicate>
     static bool Any(S&& source, Predicate&& predicate) {
-        return AnyAnswers(true, Open(source), predicate);
+        return AnyAnswers<true>(Open(source), predicate);
     }
 
     /// Whether no element fails the predicate.
     template <Container S, class Predicate>
     static bool AllF(S&& source, Predicate&& predicate) {
-        return !AnyAnswers(false, Open(source), predicate);
+        return !AnyAnswers<false>(Open(source), predicate);
     }
 
     /// Whether the equality comparer, asked about (element, value), finds some element equal.
@@ -45,20 +46,22 @@ struct Membership {
     }
 
 private:
-    static bool AnyAnswers(bool answer, const auto& reader, auto& predicate) {
+    /// Whether the predicate gives `Answer` for some element. The answer is fixed when compiling, so that the test of
+    /// each element is one comparison.
+    template <bool Answer>
+    static bool AnyAnswers(const auto& reader, auto& predicate) {
         Require(predicate, "predicate");
         if constexpr (!std::remove_cvref_t<decltype(reader)>::kIsList) {
             const auto elements = reader.Elements();
             return std::find_if(elements.begin(), elements.end(), [&](const auto& element) {
-                       return static_cast<bool>(std::invoke(predicate, std::as_const(element))) == answer;
+                       return static_cast<bool>(std::invoke(predicate, std::as_const(element))) == Answer;
                    }) != elements.end();
         }
-        for (std::size_t i = 0; i < reader.Size(); ++i) {
-            if (static_cast<bool>(std::invoke(predicate, reader.Read(i))) == answer) {
-                return true;
-            }
-        }
-        return false;
+        // The bound is the list's count at each step, so elements that the predicate appends are tested too.
+        return AnyPositionFromStart(reader, std::numeric_limits<std::size_t>::max(),
+                                    [&](const auto& element, std::size_t) {
+                                        return static_cast<bool>(std::invoke(predicate, element)) == Answer;
+                                    });
     }
 };
 

@@ -54,7 +54,19 @@ struct Projection {
     static void MapOrigin(S&& source, Selector&& selector) {
         const auto reader = Open(source);
         Require(selector, "selector");
-        for (std::size_t i = 0; i < reader.Size(); ++i) {
+        std::size_t i = 0;
+        if constexpr (!ListContainer<S>) {
+            // Four elements a step, each written before the next is read, so that the compiler can rewrite the four
+            // at once where it sees the selector through.
+            const auto elements = reader.Elements();
+            for (; i + 4 <= elements.size(); i += 4) {
+                for (std::size_t lane = 0; lane < 4; ++lane) {
+                    ElementOf<S> value = CallAt(selector, elements[i + lane], i + lane);
+                    elements[i + lane] = std::move(value);
+                }
+            }
+        }
+        for (; i < reader.Size(); ++i) {
             ElementOf<S> value = CallAt(selector, reader.Read(i), i);
             if (i < reader.Size()) {
                 reader.Elements()[i] = std::move(value);

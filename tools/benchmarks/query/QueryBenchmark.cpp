@@ -363,29 +363,32 @@ void Extremes(const Inputs& in) {
         "Max, int", in.ints, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
-            int best0 = std::numeric_limits<int>::min();
-            int best1 = best0;
-            int best2 = best0;
-            int best3 = best0;
+            // Side by side, so that four are compared in one instruction; eight keep as many in flight as four in
+            // registers would.
+            std::array<int, 8> best;
+            best.fill(std::numeric_limits<int>::min());
             std::size_t i = 0;
-            for (; i + 4 <= s.size(); i += 4) {
-                best0 = std::max(best0, s[i]);
-                best1 = std::max(best1, s[i + 1]);
-                best2 = std::max(best2, s[i + 2]);
-                best3 = std::max(best3, s[i + 3]);
+            for (; i + 8 <= s.size(); i += 8) {
+                for (std::size_t lane = 0; lane < 8; ++lane) {
+                    best[lane] = s[i + lane] > best[lane] ? s[i + lane] : best[lane];
+                }
             }
             for (; i < s.size(); ++i) {
-                best0 = std::max(best0, s[i]);
+                best[0] = std::max(best[0], s[i]);
             }
-            return std::max({best0, best1, best2, best3});
+            return *std::ranges::max_element(best);
         });
     Each(
         "Max, double", in.doubles, [](auto&& s) { return L::Max(s); },
         [](auto&& s) {
             RequireElements(s);
             std::size_t first = 0;
-            while (first + 1 < s.size() && std::isnan(s[first])) {
+            while (first < s.size() && std::isnan(s[first])) {
                 ++first;
+            }
+            // When every value is NaN, the first is the answer.
+            if (first == s.size()) {
+                return s[0];
             }
             // A NaN never replaces a lane's maximum, as it never compares greater.
             std::array<double, 4> best;
@@ -447,15 +450,16 @@ void Extremes(const Inputs& in) {
             int best1 = best0;
             int best2 = best0;
             int best3 = best0;
-            std::size_t i = first + 1;
-            for (; i + 4 <= s.size(); i += 4) {
-                best0 = std::max(best0, s[i].value_or(std::numeric_limits<int>::min()));
-                best1 = std::max(best1, s[i + 1].value_or(std::numeric_limits<int>::min()));
-                best2 = std::max(best2, s[i + 2].value_or(std::numeric_limits<int>::min()));
-                best3 = std::max(best3, s[i + 3].value_or(std::numeric_limits<int>::min()));
+            const auto* p = s.data() + first + 1;
+            const auto* const end = s.data() + s.size();
+            for (; end - p >= 4; p += 4) {
+                best0 = std::max(best0, p[0].value_or(std::numeric_limits<int>::min()));
+                best1 = std::max(best1, p[1].value_or(std::numeric_limits<int>::min()));
+                best2 = std::max(best2, p[2].value_or(std::numeric_limits<int>::min()));
+                best3 = std::max(best3, p[3].value_or(std::numeric_limits<int>::min()));
             }
-            for (; i < s.size(); ++i) {
-                best0 = std::max(best0, s[i].value_or(std::numeric_limits<int>::min()));
+            for (; p != end; ++p) {
+                best0 = std::max(best0, p->value_or(std::numeric_limits<int>::min()));
             }
             return std::optional(std::max({best0, best1, best2, best3}));
         });
@@ -471,15 +475,16 @@ void Extremes(const Inputs& in) {
             int best1 = best0;
             int best2 = best0;
             int best3 = best0;
-            std::size_t i = 1;
-            for (; i + 4 <= s.size(); i += 4) {
-                best0 = std::min(best0, s[i].value_or(std::numeric_limits<int>::max()));
-                best1 = std::min(best1, s[i + 1].value_or(std::numeric_limits<int>::max()));
-                best2 = std::min(best2, s[i + 2].value_or(std::numeric_limits<int>::max()));
-                best3 = std::min(best3, s[i + 3].value_or(std::numeric_limits<int>::max()));
+            const auto* p = s.data() + 1;
+            const auto* const end = s.data() + s.size();
+            for (; end - p >= 4; p += 4) {
+                best0 = std::min(best0, p[0].value_or(std::numeric_limits<int>::max()));
+                best1 = std::min(best1, p[1].value_or(std::numeric_limits<int>::max()));
+                best2 = std::min(best2, p[2].value_or(std::numeric_limits<int>::max()));
+                best3 = std::min(best3, p[3].value_or(std::numeric_limits<int>::max()));
             }
-            for (; i < s.size(); ++i) {
-                best0 = std::min(best0, s[i].value_or(std::numeric_limits<int>::max()));
+            for (; p != end; ++p) {
+                best0 = std::min(best0, p->value_or(std::numeric_limits<int>::max()));
             }
             return std::optional(std::min({best0, best1, best2, best3}));
         });

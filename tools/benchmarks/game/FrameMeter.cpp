@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kBareFrames = 200;
+/// In a window, as many as the busiest stretch of a row, and one more whose gap is from the game's last frame.
+constexpr int kBareWindowFrames = 601;
 
 thread_local long allocations = 0;
 
@@ -51,11 +53,17 @@ std::vector<FrameCost> FrameMeter::TakeBareFrames() {
     }
     _overlay.Clear();
     _overlay.AddRect(Sprite::Dot().TextureAt(1), {{}, Screen::Size()}, kWhite);
-    std::vector<FrameCost> frames(kBareFrames);
+    std::vector<FrameCost> frames(_window ? kBareWindowFrames : kBareFrames);
     for (FrameCost& frame : frames) {
         const Stopwatch watch;
         Draw();
         frame.drawing = watch.Milliseconds();
+        if (_window) {
+            Present(frame);
+        }
+    }
+    if (_window) {
+        frames.erase(frames.begin());
     }
     return frames;
 }

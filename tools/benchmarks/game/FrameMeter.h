@@ -43,7 +43,8 @@ public:
 
     /// The frames since the last call.
     std::vector<FrameCost> Take() { return std::exchange(_frames, {}); }
-    /// Frames that only clear the screen and cover it with one textured quad. It leaves the game with no camera.
+    /// Frames that only clear the screen and cover it with one textured quad, shown at the game's pace in a window.
+    /// It leaves the game with no camera.
     std::vector<FrameCost> TakeBareFrames();
 
 private:

@@ -118,7 +118,7 @@ Measurement Run(const Subject& subject, Drawing drawing) {
     subject.run(launch.driver);
     measurement.running = launch.meter.Take();
     measurement.peakMegabytes = PeakMegabytes();
-    if (drawing == Drawing::On) {
+    if (drawing != Drawing::Off) {
         measurement.bare = launch.meter.TakeBareFrames();
     }
     return measurement;

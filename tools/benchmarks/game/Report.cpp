@@ -27,6 +27,11 @@ double Mean(Frames frames, auto measure) {
            static_cast<double>(frames.size());
 }
 
+double LatePercent(Frames frames) {
+    const auto late = std::ranges::count_if(frames, [](const FrameCost& frame) { return frame.gap > kLateGap; });
+    return 100.0 * static_cast<double>(late) / static_cast<double>(frames.size());
+}
+
 Frames BusiestStretch(Frames frames) {
     Frames busiest = frames.first(std::min(kStretchFrames, frames.size()));
     for (std::size_t first = 1; first + kStretchFrames <= frames.size(); ++first) {
@@ -64,21 +69,22 @@ void PrintRow(std::string_view name, const Measurement& measurement) {
 }
 
 void PrintWindowHeading() {
-    fmt::print("{:<22}{:>30}{:>14}{:>14}{:>8}\n", "", "gap between swaps", "drawing", "swap", "late");
-    fmt::print("{:<22}{:>8}{:>7}{:>7}{:>8}{:>7}{:>7}{:>7}{:>7}{:>8}{:>7}\n", "", "median", "90%", "99%", "worst",
-               "median", "99%", "median", "99%", "%", "calls");
+    fmt::print("{:<22}{:>30}{:>14}{:>14}{:>8}{:>7}{:>14}\n", "", "gap between swaps", "drawing", "swap", "late", "",
+               "one quad");
+    fmt::print("{:<22}{:>8}{:>7}{:>7}{:>8}{:>7}{:>7}{:>7}{:>7}{:>8}{:>7}{:>7}{:>7}\n", "", "median", "90%", "99%",
+               "worst", "median", "99%", "median", "99%", "%", "calls", "99%", "late");
 }
 
 void PrintWindowRow(std::string_view name, const Measurement& measurement) {
     const Frames busiest = BusiestStretch(measurement.running);
-    const auto late = std::ranges::count_if(busiest, [](const FrameCost& frame) { return frame.gap > kLateGap; });
-    fmt::print("{:<22}{:>8.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.1f}{:>8.1f}{:>7.0f}\n", name,
-               Percentile(busiest, &FrameCost::gap, 0.5), Percentile(busiest, &FrameCost::gap, 0.9),
-               Percentile(busiest, &FrameCost::gap, 0.99), Percentile(measurement.running, &FrameCost::gap, 1),
-               Percentile(busiest, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::drawing, 0.99),
-               Percentile(busiest, &FrameCost::swap, 0.5), Percentile(busiest, &FrameCost::swap, 0.99),
-               100.0 * static_cast<double>(late) / static_cast<double>(busiest.size()),
-               Percentile(busiest, &FrameCost::drawCalls, 0.5));
+    fmt::print(
+        "{:<22}{:>8.2f}{:>7.2f}{:>7.2f}{:>8.1f}{:>7.1f}{:>7.1f}{:>7.2f}{:>7.2f}{:>8.1f}{:>7.0f}{:>7.2f}{:>7.1f}\n",
+        name, Percentile(busiest, &FrameCost::gap, 0.5), Percentile(busiest, &FrameCost::gap, 0.9),
+        Percentile(busiest, &FrameCost::gap, 0.99), Percentile(measurement.running, &FrameCost::gap, 1),
+        Percentile(busiest, &FrameCost::drawing, 0.5), Percentile(busiest, &FrameCost::drawing, 0.99),
+        Percentile(busiest, &FrameCost::swap, 0.5), Percentile(busiest, &FrameCost::swap, 0.99), LatePercent(busiest),
+        Percentile(busiest, &FrameCost::drawCalls, 0.5), Percentile(measurement.bare, &FrameCost::gap, 0.99),
+        LatePercent(measurement.bare));
 }
 
 void PrintWindowLegend() {
@@ -89,6 +95,7 @@ drawing    the scene and overlay, until the last pixel is written
 swap       from the frame's turn to the end of the swap
 late       gaps over {:.1f} ms, a frame that missed its turn
 calls      draw calls in the median frame
+one quad   after the row, ten seconds of frames that only clear the window and draw one quad, at the same pace
 )",
                kLateGap);
 }

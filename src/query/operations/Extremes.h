@@ -234,40 +234,14 @@ private:
     /// every element would wait for the one before.
     template <class T, class Test, class Won>
     static void EachWinner(std::span<T> elements, std::size_t from, const Test& beats, const Won& won) {
-        const T* p = elements.data() + from;
-        const T* const end = elements.data() + elements.size();
-        // Answers whether to leave the four steps, at the element `p` that won or is still to be tested.
-        const auto step = [&] {
-            if (beats(*p)) [[unlikely]] {
-                return true;
-            }
-            ++p;
-            return false;
+        // Out of the search's way: it runs a few times in a long run.
+        const auto take = [&](const T& element) __attribute__((cold, noinline)) {
+            won(element);
         };
-        for (;;) {
-            bool found = false;
-            for (std::ptrdiff_t blocks = (end - p) / 4; blocks > 0; --blocks) {
-                // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
-                if (step() || step() || step() || step()) {
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) {
-                // Fewer than four are left.
-                while (p != end && !beats(*p)) {
-                    ++p;
-                }
-                if (p == end) {
-                    return;
-                }
-            }
-            // Out of the search's way: it is called a few times in a long run.
-            [&]() __attribute__((cold, noinline)) {
-                won(*p);
-            }
-            ();
-            ++p;
+        const auto end = elements.end();
+        for (auto p = elements.begin() + static_cast<std::ptrdiff_t>(from); (p = std::find_if(p, end, beats)) != end;
+             ++p) {
+            take(*p);
         }
     }
 

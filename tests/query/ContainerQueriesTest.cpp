@@ -353,6 +353,15 @@ TEST(ChangingLists, AreSearchedSafelyWhileTheyChange) {
     EXPECT_FALSE(L::Any(refilled(), noting(3, replace, never)));
     EXPECT_EQ(seen, joined(range(0, 4), Ints(6, 50)));
 
+    // `Max` with a selector searches for the next value that beats the best one, and goes on to the count at each step.
+    const auto value = [](int x) { return static_cast<double>(x); };
+    EXPECT_EQ(L::Max(refilled(), noting(5, append, value)), 100);
+    EXPECT_EQ(seen, joined(range(0, 10), Ints{100}));
+    EXPECT_EQ(L::Max(refilled(), noting(5, shrink, value)), 5);
+    EXPECT_EQ(seen, range(0, 6));
+    EXPECT_EQ(L::Max(refilled(), noting(3, replace, value)), 50);
+    EXPECT_EQ(seen, joined(range(0, 4), Ints(6, 50)));
+
     // The first and the last are searched for among the positions that the list had at the start.
     EXPECT_EQ(L::FirstOrDefault(refilled(), noting(5, append, isAppended)), 0);
     EXPECT_EQ(seen, range(0, 10));

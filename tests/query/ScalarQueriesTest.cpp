@@ -1,5 +1,8 @@
 #include "tests/query/QueryTesting.h"
 
+#include <cmath>
+#include <numeric>
+
 namespace Mora::Linq::Testing {
 namespace {
 
@@ -8,6 +11,15 @@ using Text = std::optional<std::string>;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+
+/// Ordered by its key alone, so that equal entries can be told apart, and counting how often it is compared.
+struct Entry {
+    int key = 0;
+    int tag = 0;
+    static inline int comparisons = 0;
+
+    bool operator<(const Entry& other) const { return ++comparisons, key < other.key; }
+};
 
 template <class K>
 class ScalarQueries : public ::testing::Test {};
@@ -226,6 +238,54 @@ TYPED_TEST(ScalarQueries, ExtremesKeptSeveralAtOnce) {
     EXPECT_EQ(L::Max(K::template Of<Number>({kIntMin, std::nullopt, kIntMin})), kIntMin);
     EXPECT_EQ(L::Max(K::template Of<Number>({std::nullopt, kIntMin})), kIntMin);
     EXPECT_EQ(L::Min(K::template Of<Number>({kIntMax, std::nullopt, kIntMax})), kIntMax);
+}
+
+// With a callable, or without one for a type other than a number, the best value changes only where a later value
+// beats it, and the values between are searched four at a time. Every length up to two groups of four and one left
+// over, with two equal winners at every two positions, puts them in each step of the search and among those left over.
+TYPED_TEST(ScalarQueries, ExtremesSearchedFromWinnerToWinner) {
+    using K = TypeParam;
+    constexpr std::size_t kLongest = 9;
+    for (std::size_t length = 1; length <= kLongest; ++length) {
+        std::vector<int> positions(length);
+        std::iota(positions.begin(), positions.end(), 0);
+        std::vector<int> seen;
+        for (std::size_t p = 0; p < length; ++p) {
+            for (std::size_t q = p; q < length; ++q) {
+                const std::string where = std::to_string(length) + " " + std::to_string(p) + " " + std::to_string(q);
+                std::vector<Entry> entries(length);
+                for (const int i : positions) {
+                    entries[i].tag = i;
+                }
+                for (const int key : {5, -5}) {
+                    entries[p].key = entries[q].key = key;
+                    Entry::comparisons = 0;
+                    const Entry best = key > 0 ? L::Max(K::Copy(entries)) : L::Min(K::Copy(entries));
+                    EXPECT_EQ(best.tag, static_cast<int>(p)) << where;
+                    EXPECT_EQ(Entry::comparisons, static_cast<int>(length) - 1) << where;
+                }
+
+                // Zeros of both signs compare equal, and a NaN never wins; the selector runs once on each, in order.
+                std::vector<double> values(length, -1);
+                values[p] = -0.0;
+                values[q] = 0.0;
+                const auto valueOf = [&](int i) { return seen.push_back(i), values[i]; };
+                seen.clear();
+                EXPECT_EQ(std::signbit(L::Max(K::Copy(positions), valueOf)), p < q) << where;
+                EXPECT_EQ(seen, positions) << where;
+                values.assign(length, kNaN);
+                values[q] = 2;
+                values[p] = 1;
+                seen.clear();
+                EXPECT_EQ(L::Max(K::Copy(positions), valueOf), p < q ? 2 : 1) << where;
+                EXPECT_EQ(seen, positions) << where;
+            }
+        }
+        // A new winner at every step.
+        seen.clear();
+        EXPECT_EQ(L::Max(K::Copy(positions), [&](int i) { return seen.push_back(i), double(i); }), length - 1.0);
+        EXPECT_EQ(seen, positions);
+    }
 }
 
 TYPED_TEST(ScalarQueries, CountingAndMembership) {

@@ -134,17 +134,16 @@ void RequireElements(const auto& reader) {
     }
 }
 
-/// Whether `test(element, position)`, handed what `Read` gives, answers true at some position of a list, taken from 0
-/// upward while the position is below both `limit` and the list's count at that step; the search stops at the first
-/// such position, which comes at most once and is laid out as the rare case. While the count stays as it was at the
-/// start, four steps are written out, each comparing the count with that first count again: where the compiler sees
-/// that `test` leaves the list alone, those comparisons fold away and one bound check serves four steps, as in the
-/// standard search.
+/// Whether `test(element, position)`, handed what `Read` gives, answers true at some position of a list, taken from
+/// `from` upward while the position is below both `limit` and the list's count at that step; the search stops at the
+/// first such position, which is laid out as the rare case. While the count stays as it was at the start, four steps
+/// are written out, each comparing the count with that first count again: where the compiler sees that `test` leaves
+/// the list alone, those comparisons fold away and one bound check serves four steps, as in the standard search.
 template <class Reader, class Test>
-bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
+bool AnyPositionFrom(const Reader& reader, std::size_t from, std::size_t limit, Test test) {
     const std::size_t length = reader.Size();
     const std::size_t end = std::min(limit, length);
-    std::size_t i = 0;
+    std::size_t i = from;
     bool found = false;
     // Answers whether to leave the four steps, at the position `i` that was found or is still to be tested.
     const auto step = [&] {
@@ -158,7 +157,7 @@ bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
         ++i;
         return false;
     };
-    for (std::size_t blocks = end / 4; blocks > 0; --blocks) {
+    for (std::size_t blocks = end > from ? (end - from) / 4 : 0; blocks > 0; --blocks) {
         // NOLINTNEXTLINE(misc-redundant-expression): each call takes the next step
         if (step() || step() || step() || step()) {
             break;
@@ -173,6 +172,12 @@ bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
         }
     }
     return false;
+}
+
+/// `AnyPositionFrom` from position 0.
+template <class Reader, class Test>
+bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
+    return AnyPositionFrom(reader, 0, limit, std::move(test));
 }
 
 /// Whether `test(element, position)` answers true at some position of a list, taken from the count at the start minus

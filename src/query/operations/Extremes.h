@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 namespace Mora::Linq::Detail {
 
@@ -167,13 +168,13 @@ private:
                     }
                 }
                 // From here on the best value is not null.
-                for (; i < reader.Size(); ++i) {
-                    const Value& value = reader.Peek(i);
-                    if (!IsNull(value) &&
-                        (Wanted == Side::Largest ? ContentLess(best, value) : ContentLess(value, best))) {
-                        best = value;
-                    }
-                }
+                const auto beats = [&](const Value& value) {
+                    return !IsNull(value) &&
+                           (Wanted == Side::Largest ? ContentLess(best, value) : ContentLess(value, best));
+                };
+                // No callable runs, so a list keeps its count.
+                EachWinner(std::span<const Value>(std::data(reader.Elements()), reader.Size()), i, beats,
+                           [&](const Value& value) { best = value; });
                 return best;
             } else {
                 // No callable runs, so only the winner needs to be copied.
@@ -200,15 +201,62 @@ private:
                         best = std::isnan(value) ? best : value;
                     }
                 }
-                for (; i < reader.Size(); ++i) {
-                    Value value = valueAt(i);
-                    if (Beats<Wanted>(value, best)) {
-                        best = std::move(value);
+                if constexpr (std::is_trivially_copyable_v<Value> && std::default_initializable<Value>) {
+                    // The value found is kept from the one selector call on its element.
+                    Value found{};
+                    const auto beats = [&](const auto& element) {
+                        found = std::invoke(selector, element);
+                        return Beats<Wanted>(found, best);
+                    };
+                    if constexpr (Reader::kIsList) {
+                        while (NextWinner(reader, i, beats)) {
+                            best = found;
+                            ++i;
+                        }
+                    } else {
+                        EachWinner(reader.Elements(), i, beats, [&](const auto&) { best = found; });
+                    }
+                } else {
+                    for (; i < reader.Size(); ++i) {
+                        Value value = valueAt(i);
+                        if (Beats<Wanted>(value, best)) {
+                            best = std::move(value);
+                        }
                     }
                 }
                 return best;
             }
         }
+    }
+
+    /// Calls `won` on each element from position `from` on that `beats` the best value so far. The best value changes
+    /// only there, so the steps between are the standard search, which takes four positions at once, where a choice at
+    /// every element would wait for the one before.
+    template <class T, class Test, class Won>
+    static void EachWinner(std::span<T> elements, std::size_t from, const Test& beats, const Won& won) {
+        // Out of the search's way: it runs a few times in a long run.
+        const auto take = [&](const T& element) __attribute__((cold, noinline)) {
+            won(element);
+        };
+        const auto end = elements.end();
+        for (auto p = elements.begin() + static_cast<std::ptrdiff_t>(from); (p = std::find_if(p, end, beats)) != end;
+             ++p) {
+            take(*p);
+        }
+    }
+
+    /// Moves `i` on to the next position of a list, from `i` on and below the count at each step, whose element `beats`
+    /// the best value, and answers whether there is one: `EachWinner` for a list that a callable in `beats` may change.
+    template <class Reader, class Test>
+    static bool NextWinner(const Reader& reader, std::size_t& i, const Test& beats) {
+        return AnyPositionFrom(reader, i, std::numeric_limits<std::size_t>::max(),
+                               [&](const auto& element, std::size_t position) {
+                                   if (beats(element)) {
+                                       i = position;
+                                       return true;
+                                   }
+                                   return false;
+                               });
     }
 
     /// The smallest value, unless a NaN comes first, which is then the answer. The search starts from the first value,

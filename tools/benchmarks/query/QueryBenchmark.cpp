@@ -50,6 +50,20 @@ constexpr auto kPlus = [](int a, int b) { return a + b; };
 constexpr auto kPlusLong = [](long long total, int x) { return total + x; };
 constexpr auto kBelowHalf = [](int x) { return x < kLength / 2; };
 constexpr auto kKey = [](int x) { return x % 1000; };
+constexpr auto kTwice = [](double x) { return 2 * x; };
+
+// In a namespace of its own, so that the library's calls on its elements find none of the functions here.
+namespace scores {
+
+/// An element that is not a number, ordered by its int.
+struct Score {
+    int points = 0;
+    friend auto operator<=>(const Score&, const Score&) = default;
+};
+
+}
+
+using scores::Score;
 
 /// A span's own storage, so that each side of a comparison has a copy to change.
 template <class T>
@@ -267,6 +281,7 @@ struct Inputs {
     Of<int> ascending;
     Of<double> doubles;
     Of<std::optional<int>> optionals;
+    Of<Score> scores;
     Kinds<std::vector<std::vector<int>>, Array<Array<int>>, int> nested;
 };
 
@@ -487,6 +502,58 @@ void Extremes(const Inputs& in) {
                 best0 = std::min(best0, p->value_or(std::numeric_limits<int>::max()));
             }
             return std::optional(std::min({best0, best1, best2, best3}));
+        });
+    // The type's own order compares each later element with the best one, the element first, and of equal elements
+    // the earliest is kept. Then the best one changes only at the next element that beats it, which is what the
+    // standard search finds, four positions a step; no callable runs, so a list keeps its count.
+    Each(
+        "Max, int by comparer", in.scores, [](auto&& s) { return L::Max(s); },
+        [](auto&& s) {
+            RequireElements(s);
+            Score best = s[0];
+            const Score* const end = s.data() + s.size();
+            const auto beats = [&](const Score& x) { return x > best; };
+            for (const Score* p = s.data() + 1; (p = std::find_if(p, end, beats)) != end; ++p) {
+                best = *p;
+            }
+            return best;
+        });
+    Each(
+        "Min, int by comparer", in.scores, [](auto&& s) { return L::Min(s); },
+        [](auto&& s) {
+            RequireElements(s);
+            Score best = s[0];
+            const Score* const end = s.data() + s.size();
+            const auto beats = [&](const Score& x) { return x < best; };
+            for (const Score* p = s.data() + 1; (p = std::find_if(p, end, beats)) != end; ++p) {
+                best = *p;
+            }
+            return best;
+        });
+    Each(
+        "Max, double by selector", in.doubles, [](auto&& s) { return L::Max(s, kTwice); },
+        [](auto&& s) {
+            RequireElements(s);
+            // The selector is called once on each element, in order.
+            double best = kTwice(s[0]);
+            std::size_t i = 1;
+            // When every value is NaN, the first is the answer.
+            for (; std::isnan(best) && i < s.size(); ++i) {
+                const double x = kTwice(s[i]);
+                best = std::isnan(x) ? best : x;
+            }
+            // A NaN never compares greater, and of equal values, zeros of both signs, the earliest is kept: the best
+            // value changes only at the next value that beats it, which the standard search finds.
+            double value = 0;
+            const auto beats = [&](double x) {
+                value = kTwice(x);
+                return value > best;
+            };
+            const double* const end = s.data() + s.size();
+            for (const double* p = s.data() + i; (p = std::find_if(p, end, beats)) != end; ++p) {
+                best = value;
+            }
+            return best;
         });
 }
 
@@ -1119,6 +1186,7 @@ int main(int argc, char** argv) {
                                                                return percent(r) == 0 ? std::nullopt
                                                                                       : std::optional(ints(r));
                                                            })),
+        .scores = InEachKind(L::Map(randomInts.list, [](int x) { return Score{x}; })),
         .nested = {nested, Array<Array<int>>::CopyOf(nestedArrays.begin(), nestedArrays.size()), 0},
     };
     Sums(inputs);

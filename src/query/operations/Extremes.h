@@ -172,9 +172,19 @@ private:
                     return !IsNull(value) &&
                            (Wanted == Side::Largest ? ContentLess(best, value) : ContentLess(value, best));
                 };
-                // No callable runs, so a list keeps its count.
-                EachWinner(std::span<const Value>(std::data(reader.Elements()), reader.Size()), i, beats,
-                           [&](const Value& value) { best = value; });
+                if constexpr (requires { std::data(reader.Elements()); }) {
+                    // No callable runs, so a list keeps its count.
+                    EachWinner(std::span<const Value>(std::data(reader.Elements()), reader.Size()), i, beats,
+                               [&](const Value& value) { best = value; });
+                } else {
+                    // A list of bits keeps no elements to search in place.
+                    for (; i < reader.Size(); ++i) {
+                        const Value value = reader.Peek(i);
+                        if (beats(value)) {
+                            best = value;
+                        }
+                    }
+                }
                 return best;
             } else {
                 // No callable runs, so only the winner needs to be copied.

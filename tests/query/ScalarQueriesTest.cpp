@@ -461,7 +461,7 @@ TEST(NativeSources, NeedNoWrapping) {
     EXPECT_EQ(L::Sum(std::array{1, 2}), 3);
     EXPECT_EQ(L::Sum(std::make_shared<Ints>(3, 2)), 6);
     EXPECT_TRUE(L::Last(std::vector{false, true}, std::identity()));
-    // A list of bits keeps no elements in place to search.
+    // A list of bits keeps no elements in place to search, and is answered all the same.
     EXPECT_TRUE(L::Max(std::vector{false, true, false}));
     EXPECT_FALSE(L::Min(std::vector{true, false, true}));
 }

@@ -153,7 +153,8 @@ private:
             }
         }
 
-        if constexpr (std::same_as<Selector, std::identity> && !Number<Value>) {
+        // Integers were answered above: a list of bits, which keeps no elements in place to search, among them.
+        if constexpr (std::same_as<Selector, std::identity> && !Number<Value> && !std::is_integral_v<Value>) {
             if constexpr (std::is_trivially_copyable_v<Value> && sizeof(Value) <= 2 * sizeof(void*)) {
                 // Kept by value, so that no step waits to read the best element again.
                 Value best = reader.Peek(0);
@@ -172,19 +173,9 @@ private:
                     return !IsNull(value) &&
                            (Wanted == Side::Largest ? ContentLess(best, value) : ContentLess(value, best));
                 };
-                if constexpr (requires { std::data(reader.Elements()); }) {
-                    // No callable runs, so a list keeps its count.
-                    EachWinner(std::span<const Value>(std::data(reader.Elements()), reader.Size()), i, beats,
-                               [&](const Value& value) { best = value; });
-                } else {
-                    // A list of bits keeps no elements to search in place.
-                    for (; i < reader.Size(); ++i) {
-                        const Value value = reader.Peek(i);
-                        if (beats(value)) {
-                            best = value;
-                        }
-                    }
-                }
+                // No callable runs, so a list keeps its count.
+                EachWinner(std::span<const Value>(std::data(reader.Elements()), reader.Size()), i, beats,
+                           [&](const Value& value) { best = value; });
                 return best;
             } else {
                 // No callable runs, so only the winner needs to be copied.

@@ -12,17 +12,18 @@ public:
 
     const std::string& Key() const { return _key; }
 
-    /// Loads the record. On failure it logs the error and stores the current values; a stored value that could not
-    /// be read is first kept under `Key()` + "_backup" (then "_backup2" and so on).
+    /// Loads the record. On failure it logs the error and stores the current values; the stored text that failed is
+    /// first kept under `Key()` + "_backup" (then "_backup2" and so on).
     virtual void TryLoadData();
     void Save() const;
 
 protected:
     explicit StoredRecord(const std::string& typeName);
 
+    /// Throws when the record is absent or malformed, or holds values that cannot be true.
     virtual void Load() = 0;
     virtual Json ToJson() const = 0;
-    /// Throws when the record is absent or malformed. `FromJson` throws as well for a record that cannot be true.
+    /// Throws when the record is absent or malformed.
     Json ReadStored() const;
 
 private:
@@ -35,6 +36,6 @@ class BaseData : public StoredRecord {
 protected:
     BaseData() : StoredRecord(TypeName(typeid(T))) {}
 
-    /// Throws when the record is absent or unreadable.
+    /// Throws when the record is absent or unreadable; `FromJson` throws as well for values that cannot be true.
     T GetData() const { return T::FromJson(ReadStored()); }
 };

@@ -15,9 +15,8 @@ class Database;
 /// save.db in the app's data directory, and its copy in memory.
 ///
 /// A damaged file, one whose tables have another shape or one far larger than any real one, is moved aside and a fresh
-/// one begun. When the location is
-/// locked, full or unwritable, the game goes on from memory and the file is left alone for the rest of the launch, so
-/// that it never holds a later write without an earlier one. Each case logs one warning.
+/// one begun. When the location is locked, full or unwritable, the game goes on from memory and the file is left alone
+/// for the rest of the launch, so that it never holds a later write without an earlier one. Each case logs one warning.
 ///
 /// Memory changes at each write. The file takes the writes made inside a group all together, as one transaction,
 /// when the outermost group ends, and any other write at once: a crash leaves all of a group or none of it.

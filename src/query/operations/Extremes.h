@@ -80,9 +80,9 @@ private:
         }
     }
 
-    /// The largest float or double, where no callable runs. A NaN never compares greater, so it only seeds the four
-    /// when every element is one, and then the first is the answer. Zeros of both signs compare equal, so when the
-    /// answer is a zero the first zero is looked for again.
+    /// The largest float or double, where no callable runs. The search is seeded with the first value that is not a
+    /// NaN, and a NaN after it never compares greater; when every element is one, the first is the answer. Zeros of
+    /// both signs compare equal, so when the answer is a zero the first zero is looked for again.
     template <class Reader>
     static auto LargestFloat(const Reader& reader) {
         using Value = typename Reader::Element;

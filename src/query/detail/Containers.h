@@ -182,7 +182,7 @@ bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
 
 /// Whether `test(element, position)` answers true at some position of a list, taken from the count at the start minus
 /// one down to 0 and passing over a position that the list no longer holds; the search stops at the first such
-/// position. Four steps are written out as in `AnyPositionFromStart`.
+/// position. Four steps are written out as in `AnyPositionFrom`.
 template <class Reader, class Test>
 bool AnyPositionFromEnd(const Reader& reader, Test test) {
     const std::size_t length = reader.Size();

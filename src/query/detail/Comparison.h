@@ -83,11 +83,11 @@ bool ContentLess(const T& x, const T& y) {
     return std::less<>()(a, b);
 }
 
-/// The type's own equality, with null equal to null alone and NaN to NaN alone.
 /// A type whose default equality is its own `==`, which no callable takes part in.
 template <class T>
 concept PlainlyEquatable = std::is_integral_v<T> || std::is_enum_v<T>;
 
+/// The type's own equality, with null equal to null alone and NaN to NaN alone.
 template <Equatable T>
 bool DefaultEquals(const T& x, const T& y) {
     if (IsNull(x) || IsNull(y)) {

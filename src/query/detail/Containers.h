@@ -134,6 +134,27 @@ void RequireElements(const auto& reader) {
     }
 }
 
+/// Folds the positions from `from` below `end` into four totals, each starting at `seed`, through `step(total,
+/// position)`, one position to each total in turn so that their steps run together, and joins the four by `join`.
+template <class Total, class Step, class Join>
+Total InFourLanes(std::size_t from, std::size_t end, Total seed, const Step& step, const Join& join) {
+    Total total0 = seed;
+    Total total1 = seed;
+    Total total2 = seed;
+    Total total3 = seed;
+    std::size_t i = from;
+    for (; i + 4 <= end; i += 4) {
+        step(total0, i);
+        step(total1, i + 1);
+        step(total2, i + 2);
+        step(total3, i + 3);
+    }
+    for (; i < end; ++i) {
+        step(total0, i);
+    }
+    return join(join(total0, total1), join(total2, total3));
+}
+
 /// Whether `test(element, position)`, handed what `Read` gives, answers true at some position of a list, taken from
 /// `from` upward while the position is below both `limit` and the list's count at that step; the search stops at the
 /// first such position, which is laid out as the rare case. While the count stays as it was at the start, four steps
@@ -182,7 +203,7 @@ bool AnyPositionFromStart(const Reader& reader, std::size_t limit, Test test) {
 
 /// Whether `test(element, position)` answers true at some position of a list, taken from the count at the start minus
 /// one down to 0 and passing over a position that the list no longer holds; the search stops at the first such
-/// position. Four steps are written out as in `AnyPositionFromStart`.
+/// position. Four steps are written out as in `AnyPositionFrom`.
 template <class Reader, class Test>
 bool AnyPositionFromEnd(const Reader& reader, Test test) {
     const std::size_t length = reader.Size();

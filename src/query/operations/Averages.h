@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace Mora::Linq::Detail {
 
@@ -28,14 +29,10 @@ struct Averages {
             if constexpr (std::same_as<Selector, std::identity>) {
                 // No callable runs, so four sums kept at once give the same total sooner.
                 const std::size_t unchecked = std::min(reader.Size(), kUnchecked);
-                std::int64_t totals[4] = {};
-                for (; i + 4 <= unchecked; i += 4) {
-                    totals[0] += reader.Peek(i);
-                    totals[1] += reader.Peek(i + 1);
-                    totals[2] += reader.Peek(i + 2);
-                    totals[3] += reader.Peek(i + 3);
-                }
-                total = totals[0] + totals[1] + totals[2] + totals[3];
+                total = InFourLanes(
+                    0, unchecked, std::int64_t{0},
+                    [&](std::int64_t& sum, std::size_t position) { sum += reader.Peek(position); }, std::plus<>());
+                i = unchecked;
             }
             for (; i < std::min(reader.Size(), kUnchecked); ++i) {
                 total += std::invoke(selector, reader.Read(i));

@@ -35,7 +35,8 @@ struct Counting {
 
 private:
     /// An array or a span no longer than the largest int: its length is taken once, no count can overflow, and four
-    /// counts kept at once let four elements be tested together. The predicate still sees the elements in order.
+    /// counts kept at once let four elements be tested together. The predicate still sees the elements in order. The
+    /// four are written out here, as `InFourLanes` made this count slower.
     template <class Reader, class Predicate>
     static int FourAtOnce(const Reader& reader, Predicate& predicate) {
         const std::size_t size = reader.Size();

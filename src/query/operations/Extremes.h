@@ -62,27 +62,15 @@ private:
         } else {
             // In four registers: wider integers and integers made from optionals are slower side by side, on targets
             // without a vector instruction for their maximum.
-            Key best0 = seed;
-            Key best1 = seed;
-            Key best2 = seed;
-            Key best3 = seed;
-            std::size_t i = from;
-            for (; i + 4 <= reader.Size(); i += 4) {
-                best0 = better(best0, keyOf(reader.Peek(i)));
-                best1 = better(best1, keyOf(reader.Peek(i + 1)));
-                best2 = better(best2, keyOf(reader.Peek(i + 2)));
-                best3 = better(best3, keyOf(reader.Peek(i + 3)));
-            }
-            for (; i < reader.Size(); ++i) {
-                best0 = better(best0, keyOf(reader.Peek(i)));
-            }
-            return better(better(best0, best1), better(best2, best3));
+            return InFourLanes(
+                from, reader.Size(), seed,
+                [&](Key& best, std::size_t i) { best = better(best, keyOf(reader.Peek(i))); }, better);
         }
     }
 
-    /// The largest float or double, where no callable runs. A NaN never compares greater, so it only seeds the four
-    /// when every element is one, and then the first is the answer. Zeros of both signs compare equal, so when the
-    /// answer is a zero the first zero is looked for again.
+    /// The largest float or double, where no callable runs. The search is seeded with the first value that is not a
+    /// NaN, and a NaN after it never compares greater; when every element is one, the first is the answer. Zeros of
+    /// both signs compare equal, so when the answer is a zero the first zero is looked for again.
     template <class Reader>
     static auto LargestFloat(const Reader& reader) {
         using Value = typename Reader::Element;
